@@ -1,0 +1,29 @@
+#pragma once
+
+// The one tolerance of the program.
+inline constexpr double EPS_ZERO = 1e-10;
+
+// a11 x^2 + 2 a12 xy + a22 y^2 + 2 a13 x + 2 a23 y + a33 = 0, kept symmetric.
+// Start value: x^2 + 2xy + 3x + 4y = 0.
+struct ConicMatrix {
+    double a11 = 1, a12 = 1, a13 = 1.5;
+    double a21 = 1, a22 = 0, a23 = 2;
+    double a31 = 1.5, a32 = 2, a33 = 0;
+};
+
+// The line a x + b y + c = 0, not normalised.
+struct LineCoeffs {
+    double a = 0, b = 0, c = 0;
+};
+
+// What the analysis leaves for the drawing; each outcome writes only what its kind has.
+struct AnalysisResults {
+    double MatrixDet = 0;
+    double DetA33 = 0;
+    double CentreX = 0, CentreY = 0;
+    LineCoeffs AxisLine1, AxisLine2;
+    LineCoeffs AsymptoteLine1, AsymptoteLine2;
+    double CircleRadius = 0;
+    bool HasAxes = false;
+    bool HasAsymptotes = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analysis/ConicTypes.h"
+#include "gfxconfig/GraphConfig.h"
+#include "platform/Machine.h"
+#include "plot/PlotTypes.h"
+#include "storage/SaveMemory.h"
+
+#include <cstdint>
+
+// All program-wide state; every operation receives it by reference.
+struct Program {
+    explicit Program(Machine& pc) : Pc(pc) {}
+
+    ConicMatrix Matrix;
+    AnalysisResults Analysis;
+    PlotRegion Region;
+    PlotFrame Frame;
+    GraphConfig Config;
+    SaveMemory Save;
+    bool QuitFlag = false;
+    bool OverflowFlag = false;
+    bool TraceStopped = false;
+    std::uint8_t MenuEntryCount = 3;
+    Machine& Pc;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct Rgb {
+    std::uint8_t R = 0, G = 0, B = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct ViewPort {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool Clip = true;
+    bool operator==(const ViewPort&) const = default;
+};
+
+// The drivers and the stroked font linked into the program.
+enum class LinkedDriver { Cga, Herc, EgaVga, Pc3270 };
+enum class LinkedFont { Trip };
+
+// The emulated graphics adapter with its drawing library: detection, modes,
+// viewport, primitives, fonts, images. Adapter numbers: 1 CGA, 2 MCGA, 3 EGA,
+// 4 EGA 64 KB, 5 EGA mono, 6 IBM 8514, 7 Hercules, 8 AT&T 400, 9 VGA, 10 3270 PC.
+class Graphics {
+public:
+    // detectedAdapter is what detection finds (0: nothing).
+    explicit Graphics(int detectedAdapter = 9);
+
+    void InstallDriver(LinkedDriver driver);
+    void InstallFont(LinkedFont font);
+
+    // driver 0 detects and receives the adapter found; another number starts that
+    // adapter's driver in the given mode. Graphics mode is on afterwards.
+    void InitGraph(int& driver, int& mode);
+    std::pair<int, int> ModeRange(int driver) const;
+    void EnterGraphMode(int mode);
+    int CurrentGraphMode() const;
+    void LeaveGraphMode();
+    void ShutGraph();
+    std::string ModeName(int mode) const;
+    std::pair<int, int> DeviceAspect() const;
+    int MaxX() const;
+    int MaxY() const;
+    int MaxColour() const;
+
+    void SetView(int x1, int y1, int x2, int y2, bool clip);
+    ViewPort GetView() const;
+    void ClearView();
+    void ClearScreen();
+    void DrawLine(int x1, int y1, int x2, int y2);
+    void DrawRect(int x1, int y1, int x2, int y2);
+    void DrawCircle(int x, int y, int radius);
+    void PlotPixel(int x, int y, int colour);
+    void SetXorMode(bool on);
+    void SetDrawColour(int colour);
+    int GetDrawColour() const;
+    void SetBackColour(int colour);
+    int GetBackColour() const;
+
+    // font 0: 8x8 bitmap; font 1: the stroked font.
+    void SelectFont(int font, int direction, int size);
+    void ScaleFont(int mx, int dx, int my, int dy);
+    void DrawText(int x, int y, std::string_view text);
+    int TextHeightOf(std::string_view text) const;
+    int TextWidthOf(std::string_view text) const;
+
+    // Bytes of the image of a rectangle; 0 when it would exceed 65,535.
+    std::uint16_t ImageBytes(int x1, int y1, int x2, int y2) const;
+    void CaptureImage(int x1, int y1, int x2, int y2, std::span<std::uint8_t> image) const;
+    void ShowImage(int x, int y, std::span<const std::uint8_t> image);
+    // 0 or a negative code; reading clears it.
+    int LastGraphError();
+
+    // What the monitor shows, for hosts and dumps.
+    bool GraphicsShown() const;
+    int DetectedAdapter() const;
+    int CurrentDriver() const;
+    int Width() const { return MaxX() + 1; }
+    int Height() const { return MaxY() + 1; }
+    // Colour indices, row by row, Width() x Height().
+    std::span<const std::uint8_t> Framebuffer() const;
+    // RGB of every colour index of the current mode (MaxColour() + 1 entries).
+    std::span<const Rgb> Palette() const;
+    // Grows on every change of the framebuffer or of what is shown.
+    std::uint64_t Version() const;
+
+private:
+    // The graphics-device work defines the state.
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+// How the emulated PC is set up by the launcher; none of it reaches the program.
+struct MachineSettings {
+    int Adapter = 9;                             // what graphics detection finds; 0: none
+    std::map<char, std::filesystem::path> Drives; // 'C' is the start directory
+    std::string PrintCommand;                     // run with the printed file's path
+};
+
+// Raised by System::Exit; the launcher ends the process with Code.
+struct ProgramExit {
+    int Code = 0;
+};
+
+// The operating-system services of the emulated PC.
+class System {
+public:
+    explicit System(const MachineSettings& settings);
+
+    [[noreturn]] void Exit(int code) const;
+
+    // "LPT1", opened once at start-up: a raw handle that accepts and discards output.
+    void OpenPrinter();
+    bool PrinterOpen() const { return printerOpen_; }
+
+    const MachineSettings& Settings() const { return settings_; }
+
+private:
+    MachineSettings settings_;
+    bool printerOpen_ = false;
+};
