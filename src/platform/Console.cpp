@@ -49,7 +49,9 @@ void Console::Write(std::string_view text) {
     }
 }
 
-void Console::WriteInteger(long long value) { Write(std::to_string(value)); }
+void Console::WriteInteger(long long value) {
+    Write(std::to_string(value));
+}
 
 void Console::NewLine() {
     column_ = 1;
@@ -80,7 +82,7 @@ void Console::SetCursorShape(std::uint8_t startLine, std::uint8_t endLine) {
     Touch();
 }
 
-std::string Console::ReadLine() {
+std::string Console::ReadLine(Keyboard& keyboard) {
     // Echoed characters may wrap onto following rows; editing walks back over them.
     std::string line;
     auto eraseLast = [&] {
@@ -95,7 +97,7 @@ std::string Console::ReadLine() {
         Touch();
     };
     for (;;) {
-        std::uint8_t code = keyboard_.ReadChar();
+        std::uint8_t code = keyboard.ReadChar();
         if (code == ENTER) {
             NewLine();
             return line.substr(0, MAX_LINE);

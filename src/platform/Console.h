@@ -21,8 +21,6 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
-    explicit Console(Keyboard& keyboard) : keyboard_(keyboard) {}
-
     void ClearScreen();
     void ClearToEndOfRow();
     void MoveCursor(int column, int row);
@@ -37,7 +35,7 @@ public:
 
     // Echoed line input: Backspace removes the last character, Esc all of them,
     // Enter ends the line and moves to column 1 of the next row.
-    std::string ReadLine();
+    std::string ReadLine(Keyboard& keyboard);
 
     // BIOS cursor shape: bit 5 of the start line hides the cursor.
     void SetCursorShape(std::uint8_t startLine, std::uint8_t endLine);
@@ -58,7 +56,6 @@ private:
     void ScrollUp();
     void Touch() { ++version_; }
 
-    Keyboard& keyboard_;
     std::array<Cell, COLUMNS * ROWS> cells_{};
     int column_ = 1;
     int row_ = 1;

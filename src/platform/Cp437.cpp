@@ -9,8 +9,7 @@ namespace {
 
 // The control codes have no glyph in the iconv table: these are the ones the PC's
 // character generator drew.
-constexpr std::u32string_view CONTROL_GLYPHS =
-    U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+constexpr std::u32string_view CONTROL_GLYPHS = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 
 struct Tables {
     std::array<char32_t, 256> ToUnicode{};
@@ -55,7 +54,9 @@ const Tables& TheTables() {
 
 } // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t code) { return TheTables().ToUnicode[code]; }
+char32_t Cp437ToUnicode(std::uint8_t code) {
+    return TheTables().ToUnicode[code];
+}
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t character) {
     const auto& from = TheTables().FromUnicode;
@@ -72,8 +73,11 @@ std::optional<DecodedChar> DecodeUtf8(std::string_view text) {
     }
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                        : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || text.size() < length) {
         return std::nullopt;
     }

@@ -9,7 +9,7 @@
 // The emulated PC the program runs on.
 struct Machine {
     Machine(Host& host, const MachineSettings& settings)
-        : Con(Kbd), Gfx(settings.Adapter), Kbd(host, Display{Con, Gfx}), Sys(settings) {}
+        : Gfx(settings.Adapter), Kbd(host, Display{Con, Gfx}), Sys(settings) {}
 
     Console Con;
     Graphics Gfx;

@@ -6,6 +6,10 @@ System::System(const MachineSettings& settings) : settings_(settings) {
     }
 }
 
-void System::Exit(int code) const { throw ProgramExit{code}; }
+void System::Exit(int code) const {
+    throw ProgramExit{code};
+}
 
-void System::OpenPrinter() { printerOpen_ = true; }
+void System::OpenPrinter() {
+    printerOpen_ = true;
+}

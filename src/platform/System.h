@@ -6,7 +6,7 @@
 
 // How the emulated PC is set up by the launcher; none of it reaches the program.
 struct MachineSettings {
-    int Adapter = 9;                             // what graphics detection finds; 0: none
+    int Adapter = 9;                              // what graphics detection finds; 0: none
     std::map<char, std::filesystem::path> Drives; // 'C' is the start directory
     std::string PrintCommand;                     // run with the printed file's path
 };

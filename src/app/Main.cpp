@@ -1,0 +1,29 @@
+#include "app/Program.h"
+#include "app/ProgramFlow.h"
+#include "hosts/Launcher.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ParseLaunchOptions(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "travesi: " << *error << '\n' << UsageText();
+        return 2;
+    }
+    const LaunchOptions& options = std::get<LaunchOptions>(parsed);
+    if (options.Help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.Version) {
+        std::cout << "travesi " << TRAVESI_VERSION << '\n';
+        return 0;
+    }
+    return Launch(options, [](Machine& pc) {
+        Program program(pc);
+        RunProgram(program);
+    });
+}

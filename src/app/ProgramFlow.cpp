@@ -1,0 +1,119 @@
+#include "app/ProgramFlow.h"
+
+#include "app/KeyCodes.h"
+#include "app/Program.h"
+#include "app/TextScreen.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct MenuLine {
+    int Row;
+    int Column;
+    std::string_view Text;
+};
+
+constexpr std::array<MenuLine, 8> OPTIONS_MENU{{
+    {6, 5, "0   classificare la conica e vedere la matrice"},
+    {8, 5, "1   vedere i coefficienti dell'equazione"},
+    {10, 5, "2   disegnare il grafico nell'intorno di un punto"},
+    {12, 5, "3   disegnare il grafico in una regione scelta"},
+    {13, 9, "con scale diverse per i due assi coordinati"},
+    {15, 5, "4   opzioni grafiche"},
+    {17, 5, "5   studiare un'altra conica"},
+    {19, 5, "6   tornare al menu principale"},
+}};
+
+void DrawOptionsMenu(Program& p) {
+    p.Pc.Con.ClearScreen();
+    WriteCentred(p, 3, "OPZIONI");
+    for (const MenuLine& line : OPTIONS_MENU) {
+        WriteAt(p, line.Column, line.Row, line.Text);
+    }
+}
+
+KeyCode ReadMenuChoice(Program& p) {
+    for (;;) {
+        KeyCode key = ReadKeyCode(p);
+        if (key <= 6 || key == KEY_ENTER || key == KEY_ESC) {
+            return key;
+        }
+    }
+}
+
+void ShutDown(Program& p) {
+    p.Pc.Gfx.ShutGraph();
+    p.Pc.Con.ClearScreen();
+    SetCursorVisible(p, true);
+    p.Pc.Sys.Exit(0);
+}
+
+} // namespace
+
+void RunProgram(Program& p) {
+    p.Pc.Sys.OpenPrinter();
+    p.Pc.Con.SetColours(15, 0);
+    TitleScreen(p);
+    while (!p.QuitFlag) {
+        ConicCycle(p);
+    }
+    ShutDown(p);
+}
+
+void TitleScreen(Program& p) {
+    p.Pc.Gfx.SetDrawColour(p.Config.MainColour);
+    p.Pc.Gfx.SetBackColour(0);
+    p.Pc.Gfx.LeaveGraphMode();
+    SetCursorVisible(p, false);
+    ShowCredits(p, "TRAVESI", "\"demo\"", "1996");
+    ResetDefaults(p);
+    WriteCentred(p, 22, "Premi un tasto per iniziare");
+    WaitKey(p);
+}
+
+void ResetDefaults(Program& p) {
+    p.Matrix = ConicMatrix{};
+    p.Region = PlotRegion{};
+    p.Save = SaveMemory{};
+    p.Config.DrawCartesianAxes = true;
+    p.TraceStopped = false;
+    p.QuitFlag = false;
+    p.OverflowFlag = false;
+}
+
+void ConicCycle(Program& p) {
+    OptionsMenu(p);
+    if (p.OverflowFlag) {
+        OverflowNotice(p);
+    }
+}
+
+void OptionsMenu(Program& p) {
+    bool anotherConic = false;
+    while (!anotherConic && !p.QuitFlag) {
+        DrawOptionsMenu(p);
+        switch (ReadMenuChoice(p)) {
+        case 5:
+            anotherConic = true;
+            break;
+        case 6:
+        case KEY_ESC:
+            p.QuitFlag = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void OverflowNotice(Program& p) {
+    p.Pc.Gfx.LeaveGraphMode();
+    p.Pc.Con.ClearScreen();
+    SetCursorVisible(p, false);
+    WriteCentred(p, 10, "OVERFLOW !");
+    WriteCentred(p, 12, "Per favore, riprova con altri dati!");
+    PauseMessage(p, 20);
+    p.OverflowFlag = false;
+}

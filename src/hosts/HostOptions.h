@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hosts/ScriptKeys.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What the launcher tells a front end.
+struct HostOptions {
+    std::vector<ScriptEvent> Script;       // typed ahead, then live keys
+    std::filesystem::path DumpDir;         // for <dump:NAME>
+    int Scale = 0;                         // window: 0 = the largest integer multiple that fits
+    std::string TerminalGraphics = "auto"; // auto | sixel | symbols
+    std::filesystem::path StartDir;        // the C: drive, where screenshots go
+};
+
+// A front end that cannot start; the message is one line for stderr.
+struct HostStartFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};

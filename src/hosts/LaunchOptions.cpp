@@ -1,0 +1,114 @@
+#include "hosts/LaunchOptions.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int>, 9> ADAPTERS{{
+    {"cga", 1},
+    {"mcga", 2},
+    {"ega", 3},
+    {"ega64", 4},
+    {"egamono", 5},
+    {"herc", 7},
+    {"vga", 9},
+    {"pc3270", 10},
+    {"none", 0},
+}};
+
+bool OneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
+    for (std::string_view choice : choices) {
+        if (value == choice) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<int> AdapterNumber(std::string_view name) {
+    for (auto [adapterName, number] : ADAPTERS) {
+        if (name == adapterName) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std::string> args) {
+    LaunchOptions options;
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            options.Help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.Version = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        if (!arg.starts_with("--") || equals == std::string::npos) {
+            return "unknown option: " + arg;
+        }
+        const std::string name = arg.substr(2, equals - 2);
+        const std::string value = arg.substr(equals + 1);
+        if (name == "frontend") {
+            if (!OneOf(value, {"window", "terminal", "headless"})) {
+                return "--frontend must be window, terminal or headless: " + value;
+            }
+            options.Frontend = value;
+        } else if (name == "adapter") {
+            auto number = AdapterNumber(value);
+            if (!number) {
+                return "unknown adapter: " + value;
+            }
+            options.Adapter = *number;
+        } else if (name == "keys") {
+            options.Keys = value;
+        } else if (name == "keys-file") {
+            options.KeysFile = value;
+        } else if (name == "dump-dir") {
+            options.DumpDir = value;
+        } else if (name == "drive") {
+            if (value.size() < 3 || value[1] != ':' ||
+                !std::isalpha(static_cast<unsigned char>(value[0]))) {
+                return "--drive must be X:PATH: " + value;
+            }
+            options.Drives[static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])))] =
+                value.substr(2);
+        } else if (name == "print-command") {
+            options.PrintCommand = value;
+        } else if (name == "scale") {
+            int scale = 0;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+            if (error != std::errc{} || end != value.data() + value.size() || scale < 1 ||
+                scale > 16) {
+                return "--scale must be a whole number from 1 to 16: " + value;
+            }
+            options.Scale = scale;
+        } else if (name == "terminal-graphics") {
+            if (!OneOf(value, {"auto", "sixel", "symbols"})) {
+                return "--terminal-graphics must be auto, sixel or symbols: " + value;
+            }
+            options.TerminalGraphics = value;
+        } else {
+            return "unknown option: " + arg;
+        }
+    }
+    if (options.Keys && options.KeysFile) {
+        return "--keys and --keys-file cannot be used together";
+    }
+    return options;
+}
+
+std::string UsageText() {
+    return "usage: travesi [--frontend=window|terminal|headless]\n"
+           "               [--adapter=cga|mcga|ega|ega64|egamono|herc|vga|pc3270|none]\n"
+           "               [--keys=SCRIPT | --keys-file=FILE] [--dump-dir=DIR]\n"
+           "               [--drive=X:PATH]... [--print-command=CMD] [--scale=N]\n"
+           "               [--terminal-graphics=auto|sixel|symbols] [--help] [--version]\n";
+}

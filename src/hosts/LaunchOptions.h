@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+// The command line: options of the emulated machine, never of the program itself.
+struct LaunchOptions {
+    std::string Frontend; // window | terminal | headless; empty: window when a display is there
+    int Adapter = 9;
+    std::optional<std::string> Keys;
+    std::optional<std::filesystem::path> KeysFile;
+    std::filesystem::path DumpDir = ".";
+    std::map<char, std::filesystem::path> Drives;
+    std::string PrintCommand;
+    int Scale = 0;
+    std::string TerminalGraphics = "auto";
+    bool Help = false;
+    bool Version = false;
+};
+
+// The error is the one-line reason; the caller adds the usage.
+std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std::string> args);
+std::string UsageText();
+// Adapter number detection finds for an --adapter name; nullopt for an unknown name.
+std::optional<int> AdapterNumber(std::string_view name);

@@ -1,0 +1,50 @@
+#include "hosts/ScriptFeed.h"
+
+#include "hosts/Dumps.h"
+
+#include <utility>
+
+ScriptFeed::ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir)
+    : script_(std::move(script)), dumpDir_(std::move(dumpDir)) {}
+
+std::optional<std::uint8_t> ScriptFeed::NextForRead(const Display& display) {
+    while (next_ < script_.size()) {
+        const ScriptEvent& event = script_[next_++];
+        if (event.What == ScriptEvent::Kind::Dump) {
+            WriteDump(display, dumpDir_, event.DumpName);
+        } else {
+            pollsSeen_ = 0;
+            return event.Code;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> ScriptFeed::PollForKey() {
+    auto index = NextKeyIndex();
+    if (!index) {
+        return std::nullopt;
+    }
+    const auto& polls = script_[*index].PollsBeforeSeen;
+    if (!polls) {
+        return false;
+    }
+    if (pollsSeen_ < *polls) {
+        ++pollsSeen_;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptFeed::Exhausted() const {
+    return !NextKeyIndex();
+}
+
+std::optional<std::size_t> ScriptFeed::NextKeyIndex() const {
+    for (std::size_t i = next_; i < script_.size(); ++i) {
+        if (script_[i].What == ScriptEvent::Kind::Key) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hosts/ScriptKeys.h"
+#include "platform/Host.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+// Serves a key script to a host: keys for blocking reads, dumps written when the
+// program next blocks, and the key-waiting answers that <busy:N> asks for.
+class ScriptFeed {
+public:
+    ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir);
+
+    // Writes the dumps due before the next key, then gives that key; nullopt once the
+    // script is used up (its trailing dumps are written all the same).
+    std::optional<std::uint8_t> NextForRead(const Display& display);
+
+    // The poll's answer for the next scripted key; nullopt when no key is left.
+    std::optional<bool> PollForKey();
+
+    bool Exhausted() const;
+
+private:
+    std::optional<std::size_t> NextKeyIndex() const;
+
+    std::vector<ScriptEvent> script_;
+    std::filesystem::path dumpDir_;
+    std::size_t next_ = 0;
+    int pollsSeen_ = 0; // "no key" answers given for the next key so far
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hosts/ScriptFeed.h"
+#include "platform/Host.h"
+
+#include <filesystem>
+
+// Raised when the program waits for a key the script does not have; the final
+// screen has been dumped as final.*.
+struct ScriptExhausted {};
+
+// Keys from the script only, screens to dumps only.
+class HeadlessHost : public Host {
+public:
+    HeadlessHost(std::vector<ScriptEvent> script, std::filesystem::path dumpDir);
+
+    std::uint8_t ReadChar(const Display& display) override;
+    bool KeyWaiting(const Display& display) override;
+
+private:
+    ScriptFeed feed_;
+    std::filesystem::path dumpDir_;
+};

@@ -1,0 +1,102 @@
+#include "support/Session.h"
+
+#include "app/Program.h"
+#include "app/ProgramFlow.h"
+#include "hosts/Launcher.h"
+
+#include <atomic>
+#include <fstream>
+#include <png.h>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("no such dump: " + path.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::filesystem::path FreshTempDir() {
+    static std::atomic<int> counter{0};
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("travesi-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string Session::Text(std::string_view dumpName) const {
+    return ReadFile(DumpDir / (std::string(dumpName) + ".txt"));
+}
+
+std::vector<std::string> Session::Rows(std::string_view dumpName) const {
+    std::vector<std::string> rows;
+    std::istringstream lines(Text(dumpName));
+    for (std::string line; std::getline(lines, line);) {
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+std::string Session::Json(std::string_view dumpName) const {
+    return ReadFile(DumpDir / (std::string(dumpName) + ".json"));
+}
+
+std::filesystem::path Session::Png(std::string_view dumpName) const {
+    return DumpDir / (std::string(dumpName) + ".png");
+}
+
+Session RunSession(std::string_view keys, std::vector<std::string> extraArgs) {
+    Session session;
+    session.DumpDir = FreshTempDir();
+    std::vector<std::string> args{"--frontend=headless", "--keys=" + std::string(keys),
+                                  "--dump-dir=" + session.DumpDir.string(),
+                                  "--drive=C:" + session.DumpDir.string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    auto parsed = ParseLaunchOptions(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        throw std::invalid_argument(*error);
+    }
+    session.ExitCode = Launch(std::get<LaunchOptions>(parsed), [](Machine& pc) {
+        Program program(pc);
+        RunProgram(program);
+    });
+    return session;
+}
+
+std::vector<std::string> Screen(std::vector<std::string> rows) {
+    rows.resize(25);
+    return rows;
+}
+
+IndexedImage ReadIndexedPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    IndexedImage result;
+    result.Width = static_cast<int>(image.width);
+    result.Height = static_cast<int>(image.height);
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    result.Pixels.resize(PNG_IMAGE_SIZE(image));
+    std::vector<std::uint8_t> colourMap(PNG_IMAGE_COLORMAP_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, result.Pixels.data(), 0, colourMap.data())) {
+        throw std::runtime_error("cannot decode " + path.string());
+    }
+    for (std::size_t i = 0; i + 2 < colourMap.size(); i += 3) {
+        result.Palette.push_back(Rgb{colourMap[i], colourMap[i + 1], colourMap[i + 2]});
+    }
+    result.Palette.resize(image.colormap_entries);
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One run of the real program through the headless host, in a fresh temporary
+// folder that serves as dump directory and as drive C:.
+struct Session {
+    int ExitCode = 0;
+    std::filesystem::path DumpDir;
+
+    std::string Text(std::string_view dumpName) const;
+    std::vector<std::string> Rows(std::string_view dumpName) const; // the 25 rows
+    std::string Json(std::string_view dumpName) const;
+    std::filesystem::path Png(std::string_view dumpName) const;
+};
+
+// As `travesi --frontend=headless --keys=KEYS --dump-dir=<temp> --drive=C:<temp> ARGS...`;
+// later arguments override earlier ones.
+Session RunSession(std::string_view keys, std::vector<std::string> extraArgs = {});
+
+// A screen given as rows, padded to 25 rows as a text dump has them.
+std::vector<std::string> Screen(std::vector<std::string> rows);
+
+struct IndexedImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
+    std::vector<Rgb> Palette;
+    std::uint8_t At(int x, int y) const {
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+IndexedImage ReadIndexedPng(const std::filesystem::path& path);
+
+// A fresh empty folder under the system's temporary directory.
+std::filesystem::path FreshTempDir();
