@@ -1,0 +1,73 @@
+#include "hosts/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::variant<LaunchOptions, std::string> Parse(std::vector<std::string> args) {
+    return ParseLaunchOptions(args);
+}
+
+TEST(LaunchOptions, Defaults) {
+    auto parsed = Parse({});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed));
+    const auto& options = std::get<LaunchOptions>(parsed);
+    EXPECT_EQ(options.Frontend, "");
+    EXPECT_EQ(options.Adapter, 9);
+    EXPECT_FALSE(options.Keys);
+    EXPECT_EQ(options.DumpDir, ".");
+    EXPECT_TRUE(options.Drives.empty());
+}
+
+TEST(LaunchOptions, EveryOption) {
+    auto parsed = Parse({"--frontend=headless", "--adapter=herc", "--keys=x<Esc>", "--dump-dir=out",
+                         "--drive=d:/tmp/d", "--print-command=lpr", "--scale=3",
+                         "--terminal-graphics=sixel", "--help", "--version"});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed));
+    const auto& options = std::get<LaunchOptions>(parsed);
+    EXPECT_EQ(options.Frontend, "headless");
+    EXPECT_EQ(options.Adapter, 7);
+    EXPECT_EQ(options.Keys, "x<Esc>");
+    EXPECT_EQ(options.DumpDir, "out");
+    EXPECT_EQ(options.Drives.at('D'), "/tmp/d");
+    EXPECT_EQ(options.PrintCommand, "lpr");
+    EXPECT_EQ(options.Scale, 3);
+    EXPECT_EQ(options.TerminalGraphics, "sixel");
+    EXPECT_TRUE(options.Help);
+    EXPECT_TRUE(options.Version);
+}
+
+TEST(LaunchOptions, Adapters) {
+    const std::pair<const char*, int> cases[] = {
+        {"cga", 1},  {"mcga", 2}, {"ega", 3},     {"ega64", 4}, {"egamono", 5},
+        {"herc", 7}, {"vga", 9},  {"pc3270", 10}, {"none", 0},
+    };
+    for (const auto& [name, number] : cases) {
+        auto parsed = Parse({std::string("--adapter=") + name});
+        ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed)) << name;
+        EXPECT_EQ(std::get<LaunchOptions>(parsed).Adapter, number);
+    }
+}
+
+TEST(LaunchOptions, BadOptionsGiveOneLineReasons) {
+    const std::vector<std::string> bad[] = {
+        {"--frontend=web"},
+        {"--adapter=8514"},
+        {"--scale=0"},
+        {"--scale=2x"},
+        {"--drive=CC:/tmp"},
+        {"--drive=1:/tmp"},
+        {"--colour=red"},
+        {"travesi"},
+        {"--keys"},
+        {"--keys=a", "--keys-file=f"},
+        {"--terminal-graphics=ascii"},
+    };
+    for (const auto& args : bad) {
+        auto parsed = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args[0];
+        EXPECT_EQ(std::get<std::string>(parsed).find('\n'), std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "support/TestPc.h"
+
+#include "platform/Cp437.h"
+#include "support/Session.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::vector<ScriptEvent> Parse(std::string_view script) {
+    auto parsed = ParseKeyScript(script);
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        throw std::invalid_argument(error->Message());
+    }
+    return std::get<std::vector<ScriptEvent>>(parsed);
+}
+
+MachineSettings Settings(int adapter) {
+    MachineSettings settings;
+    settings.Adapter = adapter;
+    settings.Drives['C'] = FreshTempDir();
+    return settings;
+}
+
+} // namespace
+
+TestPc::TestPc(std::string_view script, int adapter)
+    : Host(Parse(script), FreshTempDir()), Pc(Host, Settings(adapter)), P(Pc) {}
+
+std::string TestPc::Row(int row) const {
+    std::string line = Cp437ToUtf8(Pc.Con.RowText(row));
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}

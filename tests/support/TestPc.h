@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Program.h"
+#include "hosts/headless/HeadlessHost.h"
+
+#include <string>
+#include <string_view>
+
+// A Program on an emulated PC whose keys come from a key script, for driving single
+// operations in tests. Running out of keys throws ScriptExhausted.
+struct TestPc {
+    explicit TestPc(std::string_view script = "", int adapter = 9);
+
+    HeadlessHost Host;
+    Machine Pc;
+    Program P;
+
+    // Row 1-25 of the text screen as UTF-8, trailing blanks removed.
+    std::string Row(int row) const;
+};
