@@ -1,10 +1,18 @@
 #include "platform/System.h"
 
-System::System(const MachineSettings& settings) : settings_(settings) {
-    if (!settings_.Drives.contains('C')) {
-        settings_.Drives['C'] = std::filesystem::current_path();
+namespace {
+
+MachineSettings WithStartDrive(MachineSettings settings) {
+    if (!settings.Drives.contains('C')) {
+        settings.Drives['C'] = std::filesystem::current_path();
     }
+    return settings;
 }
+
+} // namespace
+
+System::System(const MachineSettings& settings)
+    : settings_(WithStartDrive(settings)), files_(settings_.Drives) {}
 
 void System::Exit(int code) const {
     throw ProgramExit{code};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,8 +30,11 @@ public:
     bool PrinterOpen() const { return printerOpen_; }
 
     const MachineSettings& Settings() const { return settings_; }
+    // Find-first, create or replace, append and read on the mounted drives.
+    const FileSystem& Files() const { return files_; }
 
 private:
     MachineSettings settings_;
+    FileSystem files_;
     bool printerOpen_ = false;
 };

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Result codes of the find-first service.
+inline constexpr int FIND_FOUND = 0;
+inline constexpr int FIND_FILE_NOT_FOUND = 2;
+inline constexpr int FIND_PATH_NOT_FOUND = 3;
+inline constexpr int FIND_NO_MORE_FILES = 18;
+
+// Attribute bits of a directory entry, as the search mask uses them.
+inline constexpr std::uint8_t ATTRIBUTE_DIRECTORY = 0x10;
+inline constexpr std::uint8_t ATTRIBUTE_ARCHIVE = 0x20;
+
+// A DOS path taken apart (CP437 text). The current directory is always the root of C:,
+// so a path without a drive is on C: and a relative path starts from its root.
+struct DosPath {
+    char Drive = 'C';
+    std::vector<std::string> Folders; // may hold "." and "..", resolved on the disk
+    std::string Name;                 // empty when the path ends in a backslash
+    bool operator==(const DosPath&) const = default;
+};
+
+DosPath ParseDosPath(std::string_view path);
+// Not empty, no control character, none of / * ? " < > | : (the backslash separates).
+bool IsDosName(std::string_view name);
+// DOS compares names with the letters a-z folded to capitals.
+bool SameDosName(std::string_view a, std::string_view b);
+
+enum class WriteOutcome { Written, FolderMissing, Failed };
+
+// The files of the emulated PC: drive letters mounted on host folders. Nothing outside
+// a mounted folder is ever read or written, whatever the DOS path says.
+class FileSystem {
+public:
+    explicit FileSystem(std::map<char, std::filesystem::path> drives);
+
+    // FIND_FOUND, FIND_FILE_NOT_FOUND, or FIND_PATH_NOT_FOUND for an unmounted drive or a
+    // missing folder. Folders are found only with ATTRIBUTE_DIRECTORY in the mask.
+    int FindFirst(std::string_view path, std::uint8_t attributes) const;
+    std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path) const;
+    // Creates or replaces the file. The bytes go to a temporary file in the same folder
+    // that is renamed into place, so a failed write leaves any old file as it was.
+    WriteOutcome ReplaceFile(std::string_view path, std::span<const std::uint8_t> bytes) const;
+    // Appends to an existing file, all of the bytes or, after a failure, none.
+    WriteOutcome AppendToFile(std::string_view path, std::span<const std::uint8_t> bytes) const;
+
+private:
+    struct Location {
+        std::filesystem::path Folder;
+        std::optional<std::filesystem::path> Entry; // the existing entry of that name
+    };
+    // nullopt when the drive is not mounted or a folder on the way does not exist.
+    std::optional<Location> Locate(const DosPath& path) const;
+
+    std::map<char, std::filesystem::path> drives_;
+};

@@ -1,0 +1,200 @@
+#include "platform/FileSystem.h"
+
+#include "support/Session.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Put(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().lexically_relative(folder).string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+// C: holds Disegni.fil and SUB\a.txt, D: holds x.bin; a folder and a file outside both
+// drives are reachable through links from C:.
+struct Drives : testing::Test {
+    fs::path C = FreshTempDir(), D = FreshTempDir(), Outside = FreshTempDir();
+    FileSystem Files{{{'C', C}, {'d', D}}};
+
+    void SetUp() override {
+        Put(C / "Disegni.fil", "ELLISSEc.11\r\n");
+        fs::create_directory(C / "Sub");
+        Put(C / "Sub" / "a.txt", "a");
+        Put(D / "x.bin", "x");
+        Put(Outside / "secret", "s");
+        fs::create_directory_symlink(Outside, C / "away");
+        fs::create_symlink(Outside / "secret", C / "secret");
+    }
+};
+
+TEST(DosPath, SplitsDriveFoldersAndName) {
+    struct Case {
+        std::string_view Text;
+        DosPath Expected;
+    };
+    const Case cases[] = {
+        {"C:\\DISEGNI\\Xc.11", {'C', {"DISEGNI"}, "Xc.11"}},
+        {"a:Xc.11", {'A', {}, "Xc.11"}},
+        {"DISEGNI\\Xc.11", {'C', {"DISEGNI"}, "Xc.11"}},
+        {"\\Xc.11", {'C', {}, "Xc.11"}},
+        {"ABXc.11", {'C', {}, "ABXc.11"}},
+        {"C:\\", {'C', {}, ""}},
+        {"D:..\\..\\x", {'D', {"..", ".."}, "x"}},
+        {"C:\\\\A\\", {'C', {"", "A"}, ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseDosPath(c.Text), c.Expected) << c.Text;
+    }
+}
+
+TEST(DosPath, NamesRefuseWhatDosRefuses) {
+    for (std::string_view good : {"Xc.11", "disegni.fil", "A B",
+                                  "\x8A"
+                                  "bc",
+                                  "..."}) {
+        EXPECT_TRUE(IsDosName(good)) << good;
+    }
+    for (std::string_view bad :
+         {"", "a/b", "a*", "a?", "a\"", "a<", "a>", "a|", "a:b", "a\\b", "tab\t", "\x7f"}) {
+        EXPECT_FALSE(IsDosName(bad)) << bad;
+    }
+    EXPECT_FALSE(IsDosName(std::string_view("x\0;", 3)));
+    EXPECT_TRUE(SameDosName("Disegni.FIL", "DISEGNI.fil"));
+    EXPECT_FALSE(SameDosName("\x82", "\x90")); // only a-z fold
+}
+
+TEST_F(Drives, FindFirstAnswersAsDosDoes) {
+    struct Case {
+        std::string_view Path;
+        std::uint8_t Mask;
+        int Result;
+    };
+    const Case cases[] = {
+        {"DISEGNI.FIL", 0x20, FIND_FOUND},
+        {"c:\\disegni.fil", 0x20, FIND_FOUND},
+        {"C:\\SUB\\A.TXT", 0x20, FIND_FOUND},
+        {"SUB\\..\\Disegni.fil", 0x20, FIND_FOUND},
+        {"D:\\X.BIN", 0x20, FIND_FOUND},
+        {"D:X.BIN", 0x20, FIND_FOUND},
+        {"SUB", 0x20, FIND_FILE_NOT_FOUND},
+        {"SUB", 0x30, FIND_FOUND},
+        {"ELENCO.fil", 0x20, FIND_FILE_NOT_FOUND},
+        {"*.fil", 0x20, FIND_FILE_NOT_FOUND},
+        {"C:\\SUB\\", 0x20, FIND_FILE_NOT_FOUND},
+        {"NOPE\\A.TXT", 0x20, FIND_PATH_NOT_FOUND},
+        {"SUB\\A.TXT\\B", 0x20, FIND_PATH_NOT_FOUND},
+        {"E:X.BIN", 0x20, FIND_PATH_NOT_FOUND},
+        {"..\\X", 0x20, FIND_PATH_NOT_FOUND},
+        {"D:\\..\\X.BIN", 0x20, FIND_PATH_NOT_FOUND},
+        {"SUB\\..\\..\\X", 0x20, FIND_PATH_NOT_FOUND},
+        {"C:\\\\SUB\\A.TXT", 0x20, FIND_PATH_NOT_FOUND},
+        {"AWAY\\SECRET", 0x20, FIND_PATH_NOT_FOUND},
+        {"SECRET", 0x20, FIND_FILE_NOT_FOUND},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Files.FindFirst(c.Path, c.Mask), c.Result) << c.Path;
+    }
+}
+
+TEST_F(Drives, ReplaceCreatesUnderTheGivenNameOrKeepsTheOldSpelling) {
+    EXPECT_EQ(Files.ReplaceFile("C:\\SUB\\NEWc.11", Bytes("new")), WriteOutcome::Written);
+    EXPECT_EQ(Contents(C / "Sub" / "NEWc.11"), "new");
+    EXPECT_EQ(Files.ReplaceFile("disegni.FIL", Bytes("again")), WriteOutcome::Written);
+    EXPECT_EQ(Contents(C / "Disegni.fil"), "again");
+    EXPECT_EQ(Files.ReplaceFile("\x8A.fil", Bytes("e")), WriteOutcome::Written);
+    EXPECT_EQ(Contents(C / "è.fil"), "e");
+    EXPECT_EQ(Files.ReadFile("\x8A.FIL"), Bytes("e"));
+    EXPECT_EQ(Listing(C), (std::vector<std::string>{"Disegni.fil", "Sub", "Sub/NEWc.11",
+                                                    "Sub/a.txt", "away", "secret", "è.fil"}));
+}
+
+TEST_F(Drives, NothingIsWrittenOutsideTheDrivesOrUnderAForbiddenName) {
+    struct Case {
+        std::string_view Path;
+        WriteOutcome Outcome;
+    };
+    const Case cases[] = {
+        {"..\\escape", WriteOutcome::FolderMissing},
+        {"SUB\\..\\..\\escape", WriteOutcome::FolderMissing},
+        {"AWAY\\escape", WriteOutcome::FolderMissing},
+        {"E:\\x", WriteOutcome::FolderMissing},
+        {"NOPE\\x", WriteOutcome::FolderMissing},
+        {"a/b", WriteOutcome::Failed},
+        {"..", WriteOutcome::Failed},
+        {"x?", WriteOutcome::Failed},
+        {"x<y>", WriteOutcome::Failed},
+        {"x\x01", WriteOutcome::Failed},
+        {"SUB", WriteOutcome::Failed},
+        {"C:\\", WriteOutcome::Failed},
+    };
+    auto before = Listing(C);
+    auto outsideBefore = Listing(Outside);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Files.ReplaceFile(c.Path, Bytes("x")), c.Outcome) << c.Path;
+        EXPECT_EQ(Files.AppendToFile(c.Path, Bytes("x")),
+                  c.Outcome == WriteOutcome::FolderMissing ? c.Outcome : WriteOutcome::Failed)
+            << c.Path;
+    }
+    EXPECT_EQ(Files.ReplaceFile(std::string_view("x\0;", 3), Bytes("x")), WriteOutcome::Failed);
+    EXPECT_EQ(Files.ReplaceFile("secret", Bytes("link replaced")), WriteOutcome::Written);
+    EXPECT_EQ(Listing(C), before);
+    EXPECT_EQ(Listing(Outside), outsideBefore);
+    EXPECT_EQ(Contents(Outside / "secret"), "s");
+    EXPECT_EQ(Contents(C / "secret"), "link replaced");
+    EXPECT_FALSE(fs::is_symlink(C / "secret"));
+}
+
+TEST_F(Drives, AppendAddsToAnExistingFileOnly) {
+    EXPECT_EQ(Files.AppendToFile("DISEGNI.FIL", Bytes("0c.11\r\n")), WriteOutcome::Written);
+    EXPECT_EQ(Contents(C / "Disegni.fil"), "ELLISSEc.11\r\n0c.11\r\n");
+    EXPECT_EQ(Files.AppendToFile("ELENCO.FIL", Bytes("x")), WriteOutcome::Failed);
+    EXPECT_FALSE(fs::exists(C / "ELENCO.FIL"));
+    EXPECT_EQ(Files.ReadFile("nope"), std::nullopt);
+    EXPECT_EQ(Files.ReadFile("SUB"), std::nullopt);
+}
+
+// A file-size limit makes the host refuse the write half-way, as a full disk would.
+TEST_F(Drives, AFailedWriteLeavesTheOldFileAsItWas) {
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 20;
+    setrlimit(RLIMIT_FSIZE, &small);
+    auto replaced = Files.ReplaceFile("DISEGNI.FIL", Bytes(std::string(100, 'x')));
+    auto appended = Files.AppendToFile("DISEGNI.FIL", Bytes("0123456789ABCDEF\r\n"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(replaced, WriteOutcome::Failed);
+    EXPECT_EQ(appended, WriteOutcome::Failed);
+    EXPECT_EQ(Contents(C / "Disegni.fil"), "ELLISSEc.11\r\n");
+    EXPECT_EQ(Listing(C),
+              (std::vector<std::string>{"Disegni.fil", "Sub", "Sub/a.txt", "away", "secret"}));
+}
+
+} // namespace
