@@ -1,0 +1,220 @@
+#include "app/NumberFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int SIGNIFICANT_DIGITS = 11;
+constexpr std::size_t LONGEST_FIXED_TEXT = 13;
+constexpr double FIXED_LOWER_BOUND = 1e-10;
+constexpr double FIXED_UPPER_BOUND = 9.9999999999e12;
+constexpr int EXPONENT_LIMIT = 63;
+
+// Decimal digits of a value: Digits[0] has the weight 10^Exponent. No digits: zero.
+struct DecimalDigits {
+    std::string Digits;
+    int Exponent = 0;
+};
+
+// Far more digits than a double holds, so the digit after any rounding position below
+// the 12th is exact enough to tell a half from the values around it.
+DecimalDigits ExpansionOf(double magnitude) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.39e", magnitude);
+    DecimalDigits expansion;
+    const char* c = buffer;
+    for (; *c != 'e'; ++c) {
+        if (*c != '.') {
+            expansion.Digits += *c;
+        }
+    }
+    expansion.Exponent = std::atoi(c + 1);
+    return expansion;
+}
+
+// Keeps `keep` leading digits, rounding halves away from zero.
+DecimalDigits RoundedTo(const DecimalDigits& expansion, int keep) {
+    if (keep < 0 || (keep == 0 && expansion.Digits[0] < '5')) {
+        return {};
+    }
+    if (keep == 0) {
+        return {"1", expansion.Exponent + 1};
+    }
+    DecimalDigits rounded{expansion.Digits.substr(0, static_cast<std::size_t>(keep)),
+                          expansion.Exponent};
+    if (expansion.Digits[static_cast<std::size_t>(keep)] < '5') {
+        return rounded;
+    }
+    for (auto digit = rounded.Digits.rbegin(); digit != rounded.Digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return rounded;
+        }
+        *digit = '0';
+    }
+    return {"1", expansion.Exponent + 1};
+}
+
+char DigitOfWeight(const DecimalDigits& value, int weight) {
+    int index = value.Exponent - weight;
+    if (index < 0 || index >= static_cast<int>(value.Digits.size())) {
+        return '0';
+    }
+    return value.Digits[static_cast<std::size_t>(index)];
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The order of magnitude of an out-of-range literal tells overflow from underflow; with
+// the exponent limit only a long run of integer digits can overflow.
+bool Overflows(std::string_view integerDigits, int exponent) {
+    std::size_t first = integerDigits.find_first_not_of('0');
+    return first != std::string_view::npos &&
+           static_cast<int>(integerDigits.size() - first) - 1 + exponent > 0;
+}
+
+} // namespace
+
+std::string FixedText(double x, int decimals) {
+    if (!std::isfinite(x)) {
+        return std::string(NOT_A_NUMBER_TEXT);
+    }
+    DecimalDigits value;
+    if (x != 0) {
+        DecimalDigits expansion = ExpansionOf(std::fabs(x));
+        value =
+            RoundedTo(expansion, std::min(SIGNIFICANT_DIGITS, expansion.Exponent + decimals + 1));
+    }
+    std::string text = x < 0 ? "-" : "";
+    if (value.Digits.empty() || value.Exponent < 0) {
+        text += '0';
+    } else {
+        for (int weight = value.Exponent; weight >= 0; --weight) {
+            text += DigitOfWeight(value, weight);
+        }
+    }
+    if (decimals > 0) {
+        text += '.';
+        for (int weight = -1; weight >= -decimals; --weight) {
+            text += DigitOfWeight(value, weight);
+        }
+    }
+    return text;
+}
+
+std::string RealToText(double x) {
+    if (!std::isfinite(x)) {
+        return std::string(NOT_A_NUMBER_TEXT);
+    }
+    std::string text = FixedText(x, SIGNIFICANT_DIGITS).substr(0, LONGEST_FIXED_TEXT);
+    int decimals = 0;
+    if (std::size_t point = text.find('.'); point != std::string::npos) {
+        decimals = static_cast<int>(text.size() - point - 1);
+        while (text[point + static_cast<std::size_t>(decimals)] == '0') {
+            --decimals;
+        }
+    }
+    return FixedText(x, decimals).substr(0, LONGEST_FIXED_TEXT);
+}
+
+std::string ScientificText(double x) {
+    if (!std::isfinite(x)) {
+        return std::string(NOT_A_NUMBER_TEXT);
+    }
+    DecimalDigits mantissa{"0", 0};
+    if (x != 0) {
+        mantissa = RoundedTo(ExpansionOf(std::fabs(x)), SIGNIFICANT_DIGITS);
+    }
+    mantissa.Digits.resize(SIGNIFICANT_DIGITS, '0');
+    std::string text = x < 0 ? "-" : " ";
+    text += mantissa.Digits[0];
+    text += '.';
+    text += mantissa.Digits.substr(1);
+    text += mantissa.Exponent < 0 ? "E-" : "E+";
+    std::string exponent = std::to_string(std::abs(mantissa.Exponent));
+    text += std::string(exponent.size() < 2 ? 2 - exponent.size() : 0, '0') + exponent;
+    return text;
+}
+
+std::string NumberText(double x) {
+    double magnitude = std::fabs(x);
+    if (x == 0 || (magnitude >= FIXED_LOWER_BOUND && magnitude <= FIXED_UPPER_BOUND)) {
+        return RealToText(x);
+    }
+    return ScientificText(x);
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto digitRun = [&] {
+        std::size_t start = at;
+        while (at < text.size() && IsDigit(text[at])) {
+            ++at;
+        }
+        return text.substr(start, at - start);
+    };
+
+    bool negative = false;
+    if (text[at] == '+' || text[at] == '-') {
+        negative = text[at] == '-';
+        ++at;
+    }
+    std::string_view integerDigits = digitRun();
+    bool hasPoint = at < text.size() && text[at] == '.';
+    if (hasPoint) {
+        ++at;
+    }
+    std::string_view fractionDigits = digitRun();
+    if (integerDigits.empty() && !hasPoint) {
+        return std::nullopt;
+    }
+
+    int exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            negativeExponent = text[at] == '-';
+            ++at;
+        }
+        std::string_view exponentDigits = digitRun();
+        if (exponentDigits.empty()) {
+            return std::nullopt;
+        }
+        for (char digit : exponentDigits) {
+            exponent = std::min(exponent * 10 + (digit - '0'), EXPONENT_LIMIT + 1);
+        }
+        if (exponent > EXPONENT_LIMIT) {
+            return std::nullopt;
+        }
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+
+    std::string literal = integerDigits.empty() ? "0" : std::string(integerDigits);
+    literal += '.';
+    literal += fractionDigits.empty() ? "0" : std::string(fractionDigits);
+    literal += 'e' + std::to_string(exponent);
+    double value = 0;
+    auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (Overflows(integerDigits, exponent)) {
+            return std::nullopt;
+        }
+        value = 0;
+    } else if (error != std::errc{} || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
