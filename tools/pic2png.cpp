@@ -1,0 +1,82 @@
+// Shows a saved picture as the indexed PNG the headless dump of its screen gives.
+
+#include "platform/Png.h"
+#include "storage/PictureFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view USAGE = "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM]\n"
+                                   "  DM: adapter digit and mode digit, as after \"c.\" in the "
+                                   "picture's name (10 is adapter 1 or 10)";
+
+int Refuse(const std::string& reason) {
+    std::cerr << "travesi-pic2png: " << reason << "\n";
+    return 1;
+}
+
+int Usage(const std::string& reason) {
+    std::cerr << "travesi-pic2png: " << reason << "\n" << USAGE << "\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    std::optional<std::string> digits;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::cout << USAGE << "\n";
+            return 0;
+        }
+        if (arg.starts_with("--adapter-mode=")) {
+            digits = arg.substr(std::string_view("--adapter-mode=").size());
+            if (ModesOfDigits(*digits).empty()) {
+                return Usage("--adapter-mode wants two digits, not \"" + *digits + "\"");
+            }
+        } else if (arg.starts_with("--")) {
+            return Usage("unknown option " + std::string(arg));
+        } else {
+            files.emplace_back(arg);
+        }
+    }
+    if (files.empty() || files.size() > 2) {
+        return Usage(files.empty() ? "no picture given" : "too many files given");
+    }
+    const std::filesystem::path picture = files[0];
+    const std::filesystem::path out = files.size() == 2 ? files[1] : picture.string() + ".png";
+
+    std::ifstream in(picture, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in.is_open() || in.bad()) {
+        return Refuse(picture.string() + ": cannot be read");
+    }
+    if (!digits) {
+        digits = ModeDigitsOfName(picture.filename().string());
+    }
+    if (!digits) {
+        return Refuse(picture.string() +
+                      ": no adapter and mode digits after \"c.\" in its name; give "
+                      "--adapter-mode=DM");
+    }
+    const auto modes = ModesOfDigits(*digits);
+    auto chosen = ChooseFormat(bytes, modes);
+    if (auto* reason = std::get_if<std::string>(&chosen)) {
+        return Refuse(picture.string() + ": " + *reason);
+    }
+    const auto& [mode, format] = std::get<ChosenFormat>(chosen);
+    const auto pixels = DecodePicture(bytes, format);
+    const auto palette = PaletteOf(mode);
+    if (!WriteIndexedPng(out, format.Width, format.Height, pixels, palette)) {
+        return Refuse(out.string() + ": cannot be written");
+    }
+    return 0;
+}
