@@ -3,6 +3,8 @@
 #include "app/KeyCodes.h"
 #include "app/Program.h"
 #include "app/TextScreen.h"
+#include "gfxconfig/GraphicsOptions.h"
+#include "gfxconfig/GraphicsSetup.h"
 
 #include <array>
 #include <string_view>
@@ -55,6 +57,7 @@ void ShutDown(Program& p) {
 void RunProgram(Program& p) {
     p.Pc.Sys.OpenPrinter();
     p.Pc.Con.SetColours(15, 0);
+    InstallGraphics(p);
     TitleScreen(p);
     while (!p.QuitFlag) {
         ConicCycle(p);
@@ -63,6 +66,10 @@ void RunProgram(Program& p) {
 }
 
 void TitleScreen(Program& p) {
+    GraphicsStartUp(p);
+    if (p.Config.DetectedAdapter == 1) {
+        SelectMode(p, 1);
+    }
     p.Pc.Gfx.SetDrawColour(p.Config.MainColour);
     p.Pc.Gfx.SetBackColour(0);
     p.Pc.Gfx.LeaveGraphMode();
@@ -95,6 +102,9 @@ void OptionsMenu(Program& p) {
     while (!anotherConic && !p.QuitFlag) {
         DrawOptionsMenu(p);
         switch (ReadMenuChoice(p)) {
+        case 4:
+            GraphicsOptionsMenu(p);
+            break;
         case 5:
             anotherConic = true;
             break;

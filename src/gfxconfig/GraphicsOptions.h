@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+struct Program;
+
+// Menu line 2 names what choosing it would do.
+std::string_view AxesSwitchLine(bool drawCartesianAxes);
+
+// Options menu choice 4: resolution, Cartesian axes or ASPECT, one of them per visit.
+void GraphicsOptionsMenu(Program& p);
+// Shows ASPECT and reads a new value below it; an empty line keeps it.
+void EditAspect(Program& p);
