@@ -1,2 +1,55 @@
-# Font data is converted from Debian's font packages into generated sources at build time.
-add_library(travesi_fonts INTERFACE)
+# Font data is converted from Debian's font packages into generated sources at build
+# time, so the program needs no font file when it runs.
+set(TRAVESI_CONSOLE_FONTS_DIR /usr/share/consolefonts CACHE PATH
+    "Console fonts of the Debian package console-setup-linux")
+set(TRAVESI_HERSHEY_FONTS_DIR /usr/share/hershey-fonts CACHE PATH
+    "Hershey fonts of the Debian package hershey-fonts-data")
+
+# The VGA fonts lack a few CP437 characters (smileys, pointers, half blocks); those come
+# from the next font of the list that has them.
+set(fonts_8x16 Uni2-VGA16 FullGreek-VGA16 Ethiopian-Fixed16)
+list(TRANSFORM fonts_8x16 PREPEND ${TRAVESI_CONSOLE_FONTS_DIR}/)
+list(TRANSFORM fonts_8x16 APPEND .psf.gz)
+set(fonts_8x8 ${TRAVESI_CONSOLE_FONTS_DIR}/Uni2-VGA8.psf.gz ${fonts_8x16})
+set(font_stroked ${TRAVESI_HERSHEY_FONTS_DIR}/rowmant.jhf)
+foreach(font IN LISTS fonts_8x8)
+    if(NOT EXISTS ${font})
+        message(FATAL_ERROR "Font ${font} not found: install the Debian package "
+                            "console-setup-linux (apt-get install console-setup-linux)")
+    endif()
+endforeach()
+if(NOT EXISTS ${font_stroked})
+    message(FATAL_ERROR "Font ${font_stroked} not found: install the Debian package "
+                        "hershey-fonts-data (apt-get install hershey-fonts-data)")
+endif()
+
+find_package(ZLIB REQUIRED)
+add_executable(travesi_fontgen ${CMAKE_CURRENT_LIST_DIR}/fontgen/FontGen.cpp
+                               ${CMAKE_SOURCE_DIR}/src/platform/Cp437.cpp)
+target_include_directories(travesi_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(travesi_fontgen PRIVATE ZLIB::ZLIB)
+
+set(font_sources_dir ${CMAKE_BINARY_DIR}/generated/fonts)
+file(MAKE_DIRECTORY ${font_sources_dir})
+add_custom_command(
+    OUTPUT ${font_sources_dir}/BitmapFontData.cpp
+    COMMAND travesi_fontgen psf 8 GfxBitmapFont.h BitmapGlyph
+            ${font_sources_dir}/BitmapFontData.cpp ${fonts_8x8}
+    DEPENDS travesi_fontgen ${fonts_8x8}
+    COMMENT "Converting the 8x8 graphics font")
+add_custom_command(
+    OUTPUT ${font_sources_dir}/TextFontData.cpp
+    COMMAND travesi_fontgen psf 16 TextFont.h TextGlyph
+            ${font_sources_dir}/TextFontData.cpp ${fonts_8x16}
+    DEPENDS travesi_fontgen ${fonts_8x16}
+    COMMENT "Converting the 8x16 text-mode font")
+add_custom_command(
+    OUTPUT ${font_sources_dir}/StrokeFontData.cpp
+    COMMAND travesi_fontgen jhf ${font_stroked} ${font_sources_dir}/StrokeFontData.cpp
+    DEPENDS travesi_fontgen ${font_stroked}
+    COMMENT "Converting the stroked font")
+
+add_library(travesi_fonts STATIC ${font_sources_dir}/BitmapFontData.cpp
+                                 ${font_sources_dir}/TextFontData.cpp
+                                 ${font_sources_dir}/StrokeFontData.cpp)
+target_include_directories(travesi_fonts PUBLIC ${CMAKE_SOURCE_DIR}/src)

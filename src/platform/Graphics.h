@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/GfxText.h"
+
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,6 +20,16 @@ struct ViewPort {
     bool Clip = true;
     bool operator==(const ViewPort&) const = default;
 };
+
+// LastGraphError codes.
+inline constexpr int GR_OK = 0;
+inline constexpr int GR_NOT_STARTED = -1;       // drawing before InitGraph or after ShutGraph
+inline constexpr int GR_NOT_DETECTED = -2;      // detection found no adapter
+inline constexpr int GR_DRIVER_NOT_LINKED = -3; // the adapter's driver is not installed
+inline constexpr int GR_INVALID_DRIVER = -4;    // not an adapter number
+inline constexpr int GR_FONT_NOT_LINKED = -8;   // the stroked font is not installed
+inline constexpr int GR_INVALID_MODE = -10;     // not a mode of the driver
+inline constexpr int GR_ERROR = -11;            // bad viewport, style, image or buffer
 
 // The drivers and the stroked font linked into the program.
 enum class LinkedDriver { Cga, Herc, EgaVga, Pc3270 };
@@ -54,7 +67,9 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2);
     void DrawRect(int x1, int y1, int x2, int y2);
     void DrawCircle(int x, int y, int radius);
+    // Always writes the colour: the write mode governs lines, rectangles, circles and text.
     void PlotPixel(int x, int y, int colour);
+    // In XOR mode every pixel of one line, rectangle, circle or text is flipped once.
     void SetXorMode(bool on);
     void SetDrawColour(int colour);
     int GetDrawColour() const;
@@ -89,5 +104,27 @@ public:
     std::uint64_t Version() const;
 
 private:
-    // The graphics-device work defines the state.
+    bool Ready();
+    // Where drawing may land, in screen coordinates.
+    PixelRect ClipRect() const;
+    void Apply(std::span<const Pixel> pixels);
+    void Changed() { ++version_; }
+
+    int hardware_;
+    int detected_ = 0;
+    std::array<bool, 4> installed_{};
+    bool strokedFontInstalled_ = false;
+    bool started_ = false;
+    bool shown_ = false;
+    int driver_ = 0, mode_ = 0;
+    int width_ = 1, height_ = 1, maxColour_ = 0;
+    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(1);
+    std::vector<Rgb> palette_ = std::vector<Rgb>(1);
+    ViewPort view_;
+    int drawColour_ = 0, backColour_ = 0;
+    bool xor_ = false;
+    TextStyle style_;
+    // Set by failed operations, const ones included, until it is read.
+    mutable int lastError_ = GR_OK;
+    std::uint64_t version_ = 0;
 };
