@@ -16,6 +16,14 @@ struct LineCoeffs {
     double a = 0, b = 0, c = 0;
 };
 
+struct LinePair {
+    LineCoeffs First, Second;
+};
+
+struct PlanePoint {
+    double X = 0, Y = 0;
+};
+
 // What the analysis leaves for the drawing; each outcome writes only what its kind has.
 struct AnalysisResults {
     double MatrixDet = 0;

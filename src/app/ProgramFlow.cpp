@@ -1,5 +1,7 @@
 #include "app/ProgramFlow.h"
 
+#include "analysis/Classification.h"
+#include "app/CoefficientScreens.h"
 #include "app/KeyCodes.h"
 #include "app/Program.h"
 #include "app/TextScreen.h"
@@ -91,6 +93,8 @@ void ResetDefaults(Program& p) {
 }
 
 void ConicCycle(Program& p) {
+    CoefficientEntry(p);
+    AnalyseConic(p);
     OptionsMenu(p);
     if (p.OverflowFlag) {
         OverflowNotice(p);
@@ -102,6 +106,12 @@ void OptionsMenu(Program& p) {
     while (!anotherConic && !p.QuitFlag) {
         DrawOptionsMenu(p);
         switch (ReadMenuChoice(p)) {
+        case 0:
+            AnalyseConic(p);
+            break;
+        case 1:
+            CoefficientReview(p);
+            break;
         case 4:
             GraphicsOptionsMenu(p);
             break;

@@ -1,0 +1,13 @@
+#pragma once
+
+struct Program;
+
+// Shows the six coefficients, reads those this edition lets the user change (y^2 and the
+// known term) straight into the matrix, and repeats until the user confirms.
+void CoefficientEntry(Program& p);
+
+// The same screen, every value only shown; returns after a key press.
+void CoefficientReview(Program& p);
+
+// "I dati sono esatti? (S/N)" on row 25: true for S or Enter, false for N.
+bool ConfirmSN(Program& p);

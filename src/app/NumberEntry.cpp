@@ -1,0 +1,59 @@
+#include "app/NumberEntry.h"
+
+#include "app/NumberFormat.h"
+#include "app/Program.h"
+#include "app/TextScreen.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int PROMPT_ROW = 25;
+
+void ClearRowFrom(Console& con, int column, int row) {
+    con.MoveCursor(column, row);
+    con.ClearToEndOfRow();
+}
+
+} // namespace
+
+std::string LastValidLine(double last) {
+    return ("Ultimo valore valido inserito: " + RealToText(last)).substr(0, Console::COLUMNS);
+}
+
+void WriteReal(Program& p, double x) {
+    p.Pc.Con.Write(NumberText(x));
+}
+
+void ReadReal(Program& p, double& out, double last) {
+    Console& con = p.Pc.Con;
+    const int fieldColumn = con.CursorColumn();
+    const int fieldRow = con.CursorRow();
+    const std::string lastValid = LastValidLine(last);
+    ClearRowFrom(con, 1, PROMPT_ROW);
+    WriteAt(p, CentreColumn(lastValid), PROMPT_ROW, lastValid);
+
+    for (;;) {
+        ClearRowFrom(con, fieldColumn, fieldRow);
+        const std::string typed = con.ReadLine(p.Pc.Kbd);
+        if (typed.empty()) {
+            out = last;
+            con.MoveCursor(fieldColumn, fieldRow);
+            WriteReal(p, out);
+            break;
+        }
+        if (std::optional<double> value = ParseReal(typed)) {
+            out = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+            break;
+        }
+        // A long text wraps onto the rows below the field; erase those too.
+        for (int row = fieldRow + 1; row < con.CursorRow(); ++row) {
+            ClearRowFrom(con, 1, row);
+        }
+    }
+    ClearRowFrom(con, 1, PROMPT_ROW);
+}
+
+void EditReal(Program& p, double& x) {
+    ReadReal(p, x, x);
+}

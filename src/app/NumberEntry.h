@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+struct Program;
+
+// Row 25 while a number is read: the value that an empty entry keeps.
+std::string LastValidLine(double last);
+
+// At the cursor, in the program's number format.
+void WriteReal(Program& p, double x);
+
+// Reads a number in place at the cursor until the text is valid or empty; invalid text is
+// erased without a word. An empty entry stores `last` and shows it; a value below
+// EPS_ZERO in magnitude is stored as 0. Leaves row 25 empty with the cursor at its start.
+void ReadReal(Program& p, double& out, double last);
+
+// ReadReal(x, x): an empty entry keeps the variable's own value.
+void EditReal(Program& p, double& x);
