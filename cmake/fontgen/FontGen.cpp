@@ -236,6 +236,30 @@ std::vector<HersheyGlyph> ParseJhf(const std::string& text) {
 
 constexpr int FIRST_CODE = 32, LAST_CODE = 126;
 
+// The Hershey bounds leave about five units between letters, which makes the longer
+// lines of the program wider than a 640-pixel screen at its text scale. Letters are set
+// three units apart instead, and a blank is ten units wide.
+constexpr int LETTER_GAP = 3;
+constexpr int BLANK_ADVANCE = 10;
+
+struct Spacing {
+    int Left, Right;
+};
+
+Spacing SpacingOf(const HersheyGlyph& glyph) {
+    int inkLeft = 1000, inkRight = -1000;
+    for (const auto& [x, y] : glyph.Points) {
+        if (x != PEN_UP) {
+            inkLeft = std::min(inkLeft, x);
+            inkRight = std::max(inkRight, x);
+        }
+    }
+    if (inkLeft > inkRight) {
+        return {-BLANK_ADVANCE / 2, BLANK_ADVANCE - BLANK_ADVANCE / 2};
+    }
+    return {inkLeft - 1, inkRight + LETTER_GAP - 1};
+}
+
 std::string GenerateJhf(const std::vector<HersheyGlyph>& glyphs) {
     if (glyphs.size() < LAST_CODE - FIRST_CODE + 1) {
         throw Failure("the Hershey font has fewer glyphs than the printable ASCII set");
@@ -263,7 +287,8 @@ std::string GenerateJhf(const std::vector<HersheyGlyph>& glyphs) {
             penDown = true;
             ++count;
         }
-        table << "    {" << glyph.Left << ", " << glyph.Right << ", " << offset << ", " << count
+        const Spacing spacing = SpacingOf(glyph);
+        table << "    {" << spacing.Left << ", " << spacing.Right << ", " << offset << ", " << count
               << "},\n";
         offset += count;
     }
