@@ -2,7 +2,9 @@
 
 #include "app/AuthorAddress.h"
 #include "app/Program.h"
+#include "platform/PrintScreen.h"
 
+#include <iostream>
 #include <string>
 
 namespace {
@@ -44,7 +46,9 @@ void SetCursorVisible(Program& p, bool on) {
     }
 }
 
-void PrintScreen(Program&) {}
+void PrintScreen(Program& p) {
+    PrintDisplayedScreen(p.Pc.Monitor(), p.Pc.Sys.Settings(), std::cerr);
+}
 
 void WaitKey(Program& p) {
     p.Pc.Kbd.ReadChar();

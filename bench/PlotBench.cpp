@@ -1,0 +1,87 @@
+#include "app/Program.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "plot/CurveTracing.h"
+#include "plot/DrawingScreen.h"
+#include "plot/PlotFrame.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+// A VGA 640x480 machine with the mode's colours, text scales and ASPECT 1.
+struct Bench {
+    Bench() : host({}, std::filesystem::temp_directory_path()), pc(host, MachineSettings{}), p(pc) {
+        pc.Gfx.InstallDriver(LinkedDriver::EgaVga);
+        pc.Gfx.InstallFont(LinkedFont::Trip);
+        int driver = 9, mode = 2;
+        pc.Gfx.InitGraph(driver, mode);
+        p.Config.Driver = p.Config.DetectedAdapter = 9;
+        p.Config.Mode = 2;
+        p.Config.TextScaleX = 64;
+        p.Config.TextScaleY = 48;
+        p.Config.ASPECT = 1;
+        p.Config.AsymptoteColour = 12;
+        p.Config.FrameColour = 11;
+        p.Config.AxesOverlayColour = 14;
+        p.Config.MainColour = 15;
+        SetUpPlotFrame(p);
+    }
+    void Conic(double a11, double a12, double a22, double a13, double a23, double a33) {
+        p.Matrix = {a11, a12, a13, a12, a22, a23, a13, a23, a33};
+    }
+    HeadlessHost host;
+    Machine pc;
+    Program p;
+};
+
+void BM_SetUpPlotFrame(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        SetUpPlotFrame(b.p);
+    }
+}
+BENCHMARK(BM_SetUpPlotFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_TraceEllipse(benchmark::State& state) {
+    Bench b;
+    b.Conic(1, 0, 4, 0, 0, -16);
+    for (auto _ : state) {
+        TraceQuadratic(b.p);
+    }
+}
+BENCHMARK(BM_TraceEllipse)->Unit(benchmark::kMicrosecond);
+
+void BM_TraceHyperbola(benchmark::State& state) {
+    Bench b;
+    b.Conic(1, 0, -1, 0, 0, -1);
+    for (auto _ : state) {
+        TraceQuadratic(b.p);
+    }
+}
+BENCHMARK(BM_TraceHyperbola)->Unit(benchmark::kMicrosecond);
+
+// The start-up conic: the sweep split at its vertical asymptote.
+void BM_TraceStartUpHyperbola(benchmark::State& state) {
+    Bench b;
+    b.Conic(1, 1, 0, 1.5, 2, 0);
+    b.p.Analysis.DetA33 = -1;
+    b.p.Analysis.MatrixDet = 2;
+    b.p.Analysis.CentreX = -2;
+    b.p.Analysis.AsymptoteLine1 = {-0.5, -1, -0.5};
+    for (auto _ : state) {
+        TraceLinear(b.p);
+    }
+}
+BENCHMARK(BM_TraceStartUpHyperbola)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawCommandBar(benchmark::State& state) {
+    Bench b;
+    b.p.Analysis.HasAxes = b.p.Analysis.HasAsymptotes = true;
+    for (auto _ : state) {
+        DrawCommandBar(b.p);
+    }
+}
+BENCHMARK(BM_DrawCommandBar)->Unit(benchmark::kMicrosecond);
+
+} // namespace

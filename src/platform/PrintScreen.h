@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Graphics.h"
+#include "platform/Host.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+struct MachineSettings;
+
+// What the monitor shows, as colour indices into Palette.
+struct ScreenPicture {
+    int Width = 0, Height = 0;
+    std::vector<std::uint8_t> Pixels; // row by row
+    std::vector<Rgb> Palette;
+};
+
+// The graphics framebuffer while it is shown, else the text screen in the 8x16 font.
+ScreenPicture PictureOfDisplay(const Display& monitor);
+
+// STAMPA-NNN.png in folder, numbered one above the highest print already there (names
+// compared without regard to case, as on the emulated system), from 001.
+std::filesystem::path NextPrintPath(const std::filesystem::path& folder);
+
+// The print-screen service: the displayed screen goes to a new STAMPA-NNN.png on C:, then
+// the print command, if any, runs with that file's path as its one argument (no shell).
+// Nothing goes back to the program; every failure is told on errors.
+void PrintDisplayedScreen(const Display& monitor, const MachineSettings& settings,
+                          std::ostream& errors);

@@ -1,0 +1,97 @@
+#include "plot/DrawingScreen.h"
+
+#include "app/KeyCodes.h"
+#include "app/Program.h"
+#include "app/TextScreen.h"
+#include "plot/CurveTracing.h"
+#include "plot/OverlayLines.h"
+#include "plot/PlotFrame.h"
+
+namespace {
+
+void TraceConic(Program& p) {
+    if (p.Analysis.MatrixDet == 0) {
+        TraceDegenerate(p);
+    } else if (p.Matrix.a22 == 0) {
+        TraceLinear(p);
+    } else {
+        TraceQuadratic(p);
+    }
+}
+
+// The band of the text column where the command list lives, from 9 to 15 lines down.
+void SetViewToCommandBand(Program& p, int th) {
+    p.Pc.Gfx.SetView(0, 9 * th, p.Frame.AreaLeft - 2, 15 * th, false);
+}
+
+bool Accepted(const Program& p, KeyCode key) {
+    return (key >= 1 && key <= p.MenuEntryCount) || key == KEY_ESC || key == KEY_F2;
+}
+
+} // namespace
+
+void DrawingScreen(Program& p) {
+    Graphics& g = p.Pc.Gfx;
+    TraceConic(p);
+    const int th = TextLineHeight(p);
+    g.SetView(0, 9 * th, p.Frame.AreaLeft - 2, 10 * th, true);
+    g.ClearView();
+    DrawCommandBar(p);
+
+    for (;;) {
+        const KeyCode key = ReadKeyCode(p);
+        if (!Accepted(p, key)) {
+            continue;
+        }
+        if (key == 1 || key == KEY_ESC) {
+            break;
+        }
+        switch (key) {
+        case 2:
+        case KEY_F2:
+            break;
+        case 3:
+            PrintDrawing(p);
+            break;
+        case 4:
+            ToggleConicAxes(p);
+            break;
+        case 5:
+            ToggleAsymptotes(p);
+            break;
+        default:
+            break;
+        }
+    }
+    g.LeaveGraphMode();
+    SetCursorVisible(p, false);
+}
+
+void DrawCommandBar(Program& p) {
+    Graphics& g = p.Pc.Gfx;
+    const int th = TextLineHeight(p);
+    SetViewToCommandBand(p, th);
+    int y = 1;
+    for (const char* label : {"1=CANCELLA", "2=SAVE    ", "3=STAMPA  "}) {
+        g.DrawText(1, y, label);
+        y += th;
+    }
+    p.MenuEntryCount = 3;
+    if (p.Analysis.HasAxes) {
+        g.DrawText(1, y, "4=ASSI    ");
+        y += th;
+        p.MenuEntryCount = 4;
+    }
+    if (p.Analysis.HasAsymptotes) {
+        g.DrawText(1, y, "5=ASINTOTI");
+        p.MenuEntryCount = 5;
+    }
+    SetViewToArea(p);
+}
+
+void PrintDrawing(Program& p) {
+    SetViewToCommandBand(p, TextLineHeight(p));
+    p.Pc.Gfx.ClearView();
+    PrintScreen(p);
+    DrawCommandBar(p);
+}

@@ -1,0 +1,203 @@
+#include "plot/PlotFrame.h"
+
+#include "app/NumberFormat.h"
+#include "app/Program.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double LARGEST_UNIT = 2147483647.0;
+
+// Units above 1 are whole numbers; shown without decimals.
+std::string UnitText(double unit) {
+    return RealToText(unit > 1 ? static_cast<double>(Round(unit)) : unit);
+}
+
+void DrawLegend(Program& p, int th) {
+    const PlotRegion& r = p.Region;
+    Graphics& g = p.Pc.Gfx;
+    g.DrawText(0, 0, "ascisse");
+    g.DrawText(0, th, "da " + RealToText(r.XMin));
+    g.DrawText(0, 2 * th, "a " + RealToText(r.XMax));
+    g.DrawText(0, 4 * th, "ordinate");
+    g.DrawText(0, 5 * th, "da " + RealToText(r.YMin));
+    g.DrawText(0, 6 * th, "a " + RealToText(r.YMax));
+    g.DrawText(0, 9 * th, "<ESC>=STOP");
+}
+
+} // namespace
+
+std::int32_t Round(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double nearest = std::round(value);
+    if (nearest >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (nearest <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(nearest);
+}
+
+TickUnit ChooseTickUnit(double width) {
+    double unit = std::pow(10.0, std::trunc(std::log10(width)));
+    auto intervals = [&] { return Round(width / unit); };
+    std::int32_t n = intervals();
+    if (n <= 1) {
+        unit /= 10;
+        n = intervals();
+    }
+    if (n == 2) {
+        unit /= 5;
+        n = intervals();
+    }
+    if (n <= 5) {
+        unit /= 2;
+        n = intervals();
+    }
+    return {unit, static_cast<std::uint16_t>(std::clamp(n, 0, 0xFFFF))};
+}
+
+std::int16_t AreaWidthFor(int areaHeight, double aspect, int maxX) {
+    // The frame takes one column left of the area and the text column at least one more.
+    const int widest = maxX - 2;
+    const int narrowest = 2;
+    if (!(aspect > 0)) {
+        return static_cast<std::int16_t>(widest);
+    }
+    return static_cast<std::int16_t>(std::clamp(Round(areaHeight / aspect), narrowest, widest));
+}
+
+double FirstTickOffset(double min, double unit, double unitsPerPixel) {
+    return ((std::round(min / unit) + 1) * unit - min) / unitsPerPixel;
+}
+
+std::int32_t ColumnOf(const PlotRegion& region, const PlotFrame& frame, double x) {
+    return Round((x - region.XMin) / frame.UnitsPerPixelX);
+}
+
+std::int32_t RowOf(const PlotRegion& region, const PlotFrame& frame, double y) {
+    // Subtracted in floating point: a far value must not overflow the subtraction.
+    return Round(frame.LastRow - std::round((y - region.YMin) / frame.UnitsPerPixelY));
+}
+
+std::int32_t ColumnOf(const Program& p, double x) {
+    return ColumnOf(p.Region, p.Frame, x);
+}
+
+std::int32_t RowOf(const Program& p, double y) {
+    return RowOf(p.Region, p.Frame, y);
+}
+
+bool WithinColumns(const PlotRegion& region, const PlotFrame& frame, double x) {
+    const double half = frame.UnitsPerPixelX / 2;
+    return region.XMin - half < x && x < region.XMax + half;
+}
+
+bool WithinRows(const PlotRegion& region, const PlotFrame& frame, double y) {
+    const double half = frame.UnitsPerPixelY / 2;
+    return region.YMin - half < y && y < region.YMax + half;
+}
+
+void SetViewToArea(Program& p) {
+    const PlotFrame& f = p.Frame;
+    p.Pc.Gfx.SetView(f.AreaLeft, f.AreaTop, f.AreaRight, f.AreaBottom, true);
+}
+
+int TextLineHeight(const Program& p) {
+    return p.Pc.Gfx.TextHeightOf("A");
+}
+
+void SetFrameTextStyle(Program& p) {
+    Graphics& g = p.Pc.Gfx;
+    if (g.MaxY() <= 200) {
+        g.SelectFont(0, 0, 1);
+    } else {
+        g.SelectFont(1, 0, 1);
+        g.ScaleFont(p.Config.TextScaleX, 96, p.Config.TextScaleY, 60);
+    }
+}
+
+void SetUpPlotFrame(Program& p) {
+    Graphics& g = p.Pc.Gfx;
+    PlotFrame& f = p.Frame;
+    const PlotRegion& r = p.Region;
+
+    g.EnterGraphMode(g.CurrentGraphMode());
+    SetFrameTextStyle(p);
+    f.AxesToggleColour = static_cast<std::uint8_t>(p.Config.AxesOverlayColour);
+    f.AsymptotesToggleColour = static_cast<std::uint8_t>(p.Config.AsymptoteColour);
+    DrawLegend(p, TextLineHeight(p));
+
+    f.AreaRight = g.MaxX() - 1;
+    f.AreaTop = 1;
+    f.AreaBottom = g.MaxY() - 1;
+    f.AreaHeight = static_cast<std::int16_t>(g.MaxY() - 1);
+    f.AreaWidth = AreaWidthFor(f.AreaHeight, p.Config.ASPECT, g.MaxX());
+    f.AreaLeft = f.AreaRight + 1 - f.AreaWidth;
+
+    g.SetDrawColour(p.Config.FrameColour);
+    g.DrawRect(f.AreaLeft - 1, f.AreaTop - 1, f.AreaRight + 1, f.AreaBottom + 1);
+    g.SetDrawColour(p.Config.MainColour);
+
+    f.LastColumn = static_cast<std::int16_t>(f.AreaWidth - 1);
+    f.LastRow = static_cast<std::int16_t>(f.AreaHeight - 1);
+    f.UnitsPerPixelX = (r.XMax - r.XMin) / f.LastColumn;
+    f.UnitsPerPixelY = (r.YMax - r.YMin) / f.LastRow;
+    DrawAxesAndUnits(p);
+}
+
+void DrawAxesAndUnits(Program& p) {
+    Graphics& g = p.Pc.Gfx;
+    const PlotFrame& f = p.Frame;
+    const PlotRegion& r = p.Region;
+    const int th = TextLineHeight(p);
+    const bool axes = p.Config.DrawCartesianAxes;
+
+    SetViewToArea(p);
+    int axisRow = f.AreaHeight;
+    if (r.YMin < 0 && r.YMax > 0 && axes) {
+        axisRow = RowOf(p, 0);
+        g.DrawLine(0, axisRow, f.LastColumn, axisRow);
+    }
+    TickUnit x = ChooseTickUnit(r.XMax - r.XMin);
+    if (!(x.Unit <= LARGEST_UNIT)) {
+        p.OverflowFlag = true;
+        return;
+    }
+    const double xSpacing = x.Unit / f.UnitsPerPixelX;
+    const double xOffset = FirstTickOffset(r.XMin, x.Unit, f.UnitsPerPixelX);
+    for (int i = 0; i <= x.Count; ++i) {
+        const int c = Round(xOffset + i * xSpacing);
+        g.DrawLine(c, axisRow - 1, c, axisRow - 2);
+    }
+    g.SetView(0, 0, f.AreaLeft - 2, f.AreaBottom + 1, true);
+    g.DrawText(0, g.MaxY() - 3 * th, "ux =" + UnitText(x.Unit));
+    SetViewToArea(p);
+
+    int axisCol = -1;
+    if (r.XMin < 0 && r.XMax > 0 && axes) {
+        axisCol = ColumnOf(p, 0);
+        g.DrawLine(axisCol, 0, axisCol, f.LastRow);
+    }
+    TickUnit y = ChooseTickUnit(r.YMax - r.YMin);
+    if (!(y.Unit <= LARGEST_UNIT)) {
+        p.OverflowFlag = true;
+        return;
+    }
+    const double ySpacing = y.Unit / f.UnitsPerPixelY;
+    const double yOffset = FirstTickOffset(r.YMin, y.Unit, f.UnitsPerPixelY);
+    for (int i = 0; i <= y.Count; ++i) {
+        const int row = f.LastRow - Round(yOffset + i * ySpacing);
+        g.DrawLine(axisCol + 1, row, axisCol + 2, row);
+    }
+    g.SetView(0, 0, f.AreaLeft - 1, f.AreaBottom, true);
+    g.DrawText(0, f.AreaBottom - 2 * th, "uy =" + UnitText(y.Unit));
+    SetViewToArea(p);
+}

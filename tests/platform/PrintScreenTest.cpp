@@ -1,0 +1,101 @@
+#include "platform/PrintScreen.h"
+
+#include "platform/System.h"
+#include "platform/TextFont.h"
+#include "support/Session.h"
+#include "support/TestPc.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+void Touch(const std::filesystem::path& path) {
+    std::ofstream{path} << "x";
+}
+
+TEST(NextPrintPath, NumbersOneAboveTheHighestPrintInAnyCase) {
+    const auto folder = FreshTempDir();
+    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-001.png");
+    for (const char* name : {"STAMPA-001.png", "stampa-007.PNG", "STAMPA-x.png", "STAMPA-.png",
+                             "STAMPA-0099.txt", "STAMPA-99999999999.png", "disegni.fil"}) {
+        Touch(folder / name);
+    }
+    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-008.png");
+    Touch(folder / "STAMPA-1234.png");
+    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-1235.png");
+}
+
+TEST(PictureOfDisplay, ShowsTheTextScreenInTheTextModeFont) {
+    TestPc pc;
+    pc.Pc.Con.SetColours(14, 1);
+    pc.Pc.Con.MoveCursor(2, 3);
+    pc.Pc.Con.Write("A");
+    const ScreenPicture picture = PictureOfDisplay(pc.Pc.Monitor());
+    ASSERT_EQ(picture.Width, 640);
+    ASSERT_EQ(picture.Height, 400);
+    ASSERT_EQ(picture.Palette.size(), 16u);
+    EXPECT_EQ(picture.Palette[14], (Rgb{0xFF, 0xFF, 0x55}));
+    const auto glyph = TextGlyph('A');
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool ink = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+            const auto at = static_cast<std::size_t>(2 * 16 + y) * 640 + 8 + x;
+            EXPECT_EQ(picture.Pixels[at], ink ? 14 : 1) << x << "," << y;
+        }
+    }
+}
+
+// The graphics screen is printed as it is shown; then the command gets the file's path.
+TEST(PrintDisplayedScreen, WritesTheShownScreenAndRunsThePrintCommandOnIt) {
+    TestPc pc;
+    pc.Pc.Gfx.InstallDriver(LinkedDriver::EgaVga);
+    int driver = 9, mode = 2;
+    pc.Pc.Gfx.InitGraph(driver, mode);
+    pc.Pc.Gfx.SetDrawColour(12);
+    pc.Pc.Gfx.DrawLine(0, 0, 639, 479);
+    const auto folder = pc.Pc.Sys.Settings().Drives.at('C');
+    const auto script = folder / "print me";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$1\")/printed\"\n";
+    chmod(script.c_str(), 0755);
+    MachineSettings settings = pc.Pc.Sys.Settings();
+    settings.PrintCommand = script.string();
+    std::ostringstream errors;
+
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    EXPECT_EQ(errors.str(), "");
+    const IndexedImage printed = ReadIndexedPng(folder / "STAMPA-001.png");
+    ASSERT_EQ(printed.Width, 640);
+    ASSERT_EQ(printed.Height, 480);
+    EXPECT_EQ(printed.Pixels, std::vector<std::uint8_t>(pc.Pc.Gfx.Framebuffer().begin(),
+                                                        pc.Pc.Gfx.Framebuffer().end()));
+    EXPECT_EQ(printed.At(320, 240), 12);
+    std::ifstream marker(folder / "printed");
+    std::string argument((std::istreambuf_iterator<char>(marker)), {});
+    EXPECT_EQ(argument, (folder / "STAMPA-001.png").string());
+}
+
+TEST(PrintDisplayedScreen, TellsFailuresOnTheErrorStreamOnly) {
+    TestPc pc;
+    MachineSettings settings = pc.Pc.Sys.Settings();
+    settings.PrintCommand = "no-such-print-command";
+    std::ostringstream errors;
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    EXPECT_NE(errors.str().find("no-such-print-command"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(settings.Drives.at('C') / "STAMPA-001.png"));
+
+    settings.PrintCommand = "false";
+    errors.str("");
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    EXPECT_NE(errors.str().find("failed"), std::string::npos);
+
+    settings.Drives['C'] = settings.Drives.at('C') / "gone";
+    errors.str("");
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    EXPECT_NE(errors.str().find("cannot write"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(settings.Drives.at('C')));
+}
+
+} // namespace
