@@ -7,14 +7,6 @@
 
 namespace {
 
-std::vector<std::string> ScreenRows(const TestPc& pc) {
-    std::vector<std::string> rows;
-    for (int row = 1; row <= 25; ++row) {
-        rows.push_back(pc.Row(row));
-    }
-    return rows;
-}
-
 // The analysis of one conic, closed with a key that is not M.
 std::vector<std::string> AnalysisScreen(const ConicMatrix& conic) {
     TestPc pc("x");

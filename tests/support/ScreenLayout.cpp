@@ -1,6 +1,7 @@
-#include "AnalysisTestSupport.h"
+#include "support/ScreenLayout.h"
 
 #include "platform/Cp437.h"
+#include "support/TestPc.h"
 
 #include <array>
 
@@ -27,4 +28,12 @@ std::vector<std::string> ScreenOf(std::initializer_list<Placed> texts) {
         screen.push_back(utf8);
     }
     return screen;
+}
+
+std::vector<std::string> ScreenRows(const TestPc& pc) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) {
+        rows.push_back(pc.Row(row));
+    }
+    return rows;
 }
