@@ -7,6 +7,9 @@
 #include "app/TextScreen.h"
 #include "gfxconfig/GraphicsOptions.h"
 #include "gfxconfig/GraphicsSetup.h"
+#include "plot/DrawingScreen.h"
+#include "plot/PlotFrame.h"
+#include "plot/RegionDialogs.h"
 
 #include <array>
 #include <string_view>
@@ -44,6 +47,14 @@ KeyCode ReadMenuChoice(Program& p) {
         if (key <= 6 || key == KEY_ENTER || key == KEY_ESC) {
             return key;
         }
+    }
+}
+
+// A region too large for the frame ends the options menu without a drawing.
+void DrawRegion(Program& p) {
+    SetUpPlotFrame(p);
+    if (!p.OverflowFlag) {
+        DrawingScreen(p);
     }
 }
 
@@ -103,7 +114,7 @@ void ConicCycle(Program& p) {
 
 void OptionsMenu(Program& p) {
     bool anotherConic = false;
-    while (!anotherConic && !p.QuitFlag) {
+    while (!anotherConic && !p.QuitFlag && !p.OverflowFlag) {
         DrawOptionsMenu(p);
         switch (ReadMenuChoice(p)) {
         case 0:
@@ -111,6 +122,15 @@ void OptionsMenu(Program& p) {
             break;
         case 1:
             CoefficientReview(p);
+            break;
+        case 2:
+        case KEY_ENTER:
+            NeighbourhoodDialog(p);
+            DrawRegion(p);
+            break;
+        case 3:
+            RectangleDialog(p);
+            DrawRegion(p);
             break;
         case 4:
             GraphicsOptionsMenu(p);
