@@ -1,0 +1,164 @@
+#include "storage/SaveDrawing.h"
+
+#include "app/Program.h"
+#include "app/TextScreen.h"
+#include "plot/DrawingScreen.h"
+#include "plot/PlotFrame.h"
+#include "storage/GraphPrompts.h"
+#include "storage/SaveDialog.h"
+
+#include <array>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using ImageBuffer = std::vector<std::uint8_t>;
+
+// A buffer for a screen image; nullopt when the memory is not there.
+std::optional<ImageBuffer> NewImageBuffer(std::size_t size) {
+    try {
+        return ImageBuffer(size);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+void ShowErrorBox(Program& p, const std::array<std::string_view, 3>& lines) {
+    Graphics& g = p.Pc.Gfx;
+    const int th = TextLineHeight(p);
+    g.ClearScreen();
+    for (int row = 0; row < 3; ++row) {
+        g.DrawText(0, (10 + row) * th, lines[static_cast<std::size_t>(row)]);
+    }
+    WaitKey(p);
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace
+
+bool RefusedByRule(int driver, int mode) {
+    const bool egaVga = driver == 3 || driver == 4 || driver == 5 || driver == 9;
+    return egaVga && (mode == 1 || mode == 2);
+}
+
+void SaveDrawing(Program& p, std::string_view tag) {
+    Graphics& g = p.Pc.Gfx;
+    const int th = TextLineHeight(p);
+    const int textRight = p.Frame.AreaLeft - 2;
+    SaveRequest request;
+    request.Tag = tag.substr(0, 2);
+
+    g.SetView(0, 9 * th, textRight, 15 * th, false);
+    g.ClearView();
+    g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
+    request.ImageSize = g.ImageBytes(0, 0, g.MaxX(), g.MaxY());
+    const bool deviceFailed = g.LastGraphError() != 0;
+    if (deviceFailed || request.ImageSize == 0 || RefusedByRule(p.Config.Driver, p.Config.Mode)) {
+        RefuseSave(p);
+    } else {
+        WritePicture(p, request);
+    }
+
+    g.SetView(0, 9 * th, textRight, 16 * th, false);
+    g.ClearView();
+    DrawCommandBar(p);
+    g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
+}
+
+void RefuseSave(Program& p) {
+    Graphics& g = p.Pc.Gfx;
+    const int th = TextLineHeight(p);
+    const int maxX = g.MaxX();
+    auto strip = NewImageBuffer(g.ImageBytes(0, 12 * th, maxX, 17 * th));
+    if (strip) {
+        g.CaptureImage(0, 12 * th, maxX, 17 * th, *strip);
+    }
+    ClearBox(p, 0, 12 * th, maxX, 16 * th);
+    const std::array<std::string, 4> lines{
+        "La procedura di salvataggio su disco",
+        "non e` implementata per la risoluzione " + g.ModeName(g.CurrentGraphMode()),
+        "Scegli l'emulazione CGA oppure McgaHi !",
+        "PREMI UN TASTO",
+    };
+    for (int row = 0; row < 4; ++row) {
+        const auto& line = lines[static_cast<std::size_t>(row)];
+        g.DrawText((maxX - g.TextWidthOf(line)) / 2, (12 + row) * th, line);
+    }
+    WaitKey(p);
+    g.SetView(0, 12 * th, maxX, 17 * th, false);
+    if (strip) {
+        g.ShowImage(0, 0, *strip);
+    } else {
+        g.ClearView();
+    }
+}
+
+void WritePicture(Program& p, SaveRequest& request) {
+    Graphics& g = p.Pc.Gfx;
+    auto picture = NewImageBuffer(request.ImageSize);
+    if (!picture) {
+        WriteErrorBox(p);
+        return;
+    }
+    g.CaptureImage(0, 0, g.MaxX(), g.MaxY(), *picture);
+    AskDrive(p, request);
+    AskPictureName(p, request);
+    AskNamesFile(p, request);
+    if (request.DefaultNameLost) {
+        WriteErrorBox(p);
+    } else {
+        switch (
+            p.Pc.Sys.Files().ReplaceFile(request.Directory + request.PictureFileName, *picture)) {
+        case WriteOutcome::Written:
+            AppendToNamesFile(p, request);
+            break;
+        case WriteOutcome::FolderMissing:
+            DriveErrorBox(p);
+            break;
+        case WriteOutcome::Failed:
+            WriteErrorBox(p);
+            break;
+        }
+    }
+    g.ShowImage(0, 0, *picture);
+}
+
+void AppendToNamesFile(Program& p, const SaveRequest& request) {
+    const FileSystem& files = p.Pc.Sys.Files();
+    const std::string path = request.Directory + request.NamesFileName;
+    const std::string line = request.PictureFileName + "\r\n";
+    WriteOutcome outcome = WriteOutcome::Failed;
+    switch (files.FindFirst(path, ATTRIBUTE_ARCHIVE)) {
+    case FIND_FOUND:
+        outcome = files.AppendToFile(path, BytesOf(line));
+        break;
+    case FIND_FILE_NOT_FOUND:
+    case FIND_NO_MORE_FILES:
+        outcome = files.ReplaceFile(path, BytesOf(line));
+        break;
+    case FIND_PATH_NOT_FOUND:
+        DriveErrorBox(p);
+        return;
+    default:
+        break;
+    }
+    if (outcome != WriteOutcome::Written) {
+        WriteErrorBox(p);
+    }
+}
+
+void WriteErrorBox(Program& p) {
+    ShowErrorBox(p, {"Errore nella scrittura del file.",
+                     "Per favore, segnala le circostanze all'autore.",
+                     "Premi un tasto per riprovare."});
+}
+
+void DriveErrorBox(Program& p) {
+    ShowErrorBox(p, {"Errore nell'indicazione del drive", "e/o della directory.",
+                     "Premi un tasto per riprovare."});
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+struct Program;
+struct SaveRequest;
+
+// The SAVE command of the drawing screen: the whole screen to a picture file, its name to
+// the names file. Returns with the command list redrawn and the whole screen as viewport,
+// clipping off.
+void SaveDrawing(Program& p, std::string_view tag);
+
+// The EGA/VGA modes of 350 and 480 lines are not saved, whatever their image size.
+bool RefusedByRule(int driver, int mode);
+
+// The notice for a mode that cannot be saved; the strip behind it comes back after a key.
+void RefuseSave(Program& p);
+// Keeps the screen, asks the three questions, writes the picture and its names-file line,
+// and puts the screen back.
+void WritePicture(Program& p, SaveRequest& request);
+void AppendToNamesFile(Program& p, const SaveRequest& request);
+
+void WriteErrorBox(Program& p);
+void DriveErrorBox(Program& p);

@@ -1,0 +1,67 @@
+#include "storage/DefaultName.h"
+
+#include "SavePc.h"
+#include "support/Session.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(DefaultName, CounterFollowsTheFileOrStartsAtZero) {
+    struct Case {
+        std::optional<Bytes> Contents;
+        std::int32_t Next;
+        std::string Name;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, "0"},
+        {Bytes{}, 0, "0"},
+        {Bytes{7, 0, 0}, 0, "0"},
+        {Bytes{0, 0, 0, 0}, 1, "1"},
+        {Bytes{9, 0, 0, 0, 0xAA}, 10, "10"},
+        {Bytes{0x14, 0xCD, 0x5B, 0x07}, 123456789, "12345678"},
+        {Bytes{0xFF, 0xFF, 0xFF, 0x7F}, INT32_MIN, "-2147483"},
+        {Bytes{0xFA, 0xFF, 0xFF, 0xFF}, -5, "-5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CounterAfter(c.Contents), c.Next);
+        EXPECT_EQ(DefaultNameOf(c.Next), c.Name);
+    }
+    EXPECT_EQ(CounterBytes(123456789), (std::array<std::uint8_t, 4>{0x15, 0xCD, 0x5B, 0x07}));
+}
+
+TEST(DefaultName, NamesFollowOneAnotherAcrossRuns) {
+    fs::path c = FreshTempDir();
+    {
+        SavePc first(9, c);
+        EXPECT_EQ(NextDefaultName(first.P), "0");
+        EXPECT_EQ(FileText(c / "Default.NM"), std::string(4, '\0'));
+        EXPECT_EQ(NextDefaultName(first.P), "1");
+    }
+    SavePc second(9, c);
+    EXPECT_EQ(NextDefaultName(second.P), "2");
+    EXPECT_EQ(FileText(c / "Default.NM"), std::string("\x02\0\0\0", 4));
+}
+
+TEST(DefaultName, AShortOrForeignCounterIsRewrittenWhole) {
+    SavePc pc(9);
+    std::ofstream(pc.C / "DEFAULT.NM", std::ios::binary) << "\x05\x01";
+    EXPECT_EQ(NextDefaultName(pc.P), "0");
+    EXPECT_EQ(FileText(pc.C / "DEFAULT.NM"), std::string(4, '\0'));
+    EXPECT_FALSE(fs::exists(pc.C / "Default.NM"));
+    EXPECT_EQ(NextDefaultName(pc.P), "1");
+}
+
+TEST(DefaultName, ACounterThatCannotBeWrittenGivesNoName) {
+    SavePc pc(9);
+    fs::create_directory(pc.C / "Default.NM");
+    EXPECT_EQ(NextDefaultName(pc.P), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(pc.C / "Default.NM"));
+}
+
+} // namespace
