@@ -7,6 +7,7 @@
 #include "hosts/terminal/TerminalScreen.h"
 
 #define NCURSES_NOMACROS
+#include <array>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -34,6 +35,25 @@ constexpr int ESC_DELAY_MS = 25;
 constexpr auto ATTRIBUTES_BUDGET = std::chrono::milliseconds(250);
 // While the program works (and polls for keys) the screen is drawn at most this often.
 constexpr auto FRAME = std::chrono::milliseconds(33);
+
+struct KeySequence {
+    const char* Sequence;
+    int Key;
+};
+constexpr std::array<KeySequence, 12> CURSOR_KEYS_OTHER_FORM{{
+    {"\x1b[A", KEY_UP},
+    {"\x1b[B", KEY_DOWN},
+    {"\x1b[C", KEY_RIGHT},
+    {"\x1b[D", KEY_LEFT},
+    {"\x1b[H", KEY_HOME},
+    {"\x1b[F", KEY_END},
+    {"\x1bOA", KEY_UP},
+    {"\x1bOB", KEY_DOWN},
+    {"\x1bOC", KEY_RIGHT},
+    {"\x1bOD", KEY_LEFT},
+    {"\x1bOH", KEY_HOME},
+    {"\x1bOF", KEY_END},
+}};
 
 bool IsCharacter(const TerminalKey& key, std::uint32_t character) {
     return key.What == TerminalKey::Kind::Character && key.Value == character;
@@ -85,6 +105,10 @@ public:
         intrflush(stdscr, FALSE);
         keypad(stdscr, TRUE);
         set_escdelay(ESC_DELAY_MS);
+        // Terminals that ignore the keypad mode send the cursor keys' other form.
+        for (const auto& [sequence, key] : CURSOR_KEYS_OTHER_FORM) {
+            define_key(sequence, key);
+        }
     }
     ~CursesSession() {
         endwin();

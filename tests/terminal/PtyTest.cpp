@@ -1,0 +1,170 @@
+#include "PtyProgram.h"
+#include "support/Session.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Credits, coefficient entry kept as it is, any key after the analysis.
+const std::string TO_MENU = "x<Enter><Enter>s ";
+const std::string SMCUP = "\x1b[?1049h";
+const std::string RMCUP = "\x1b[?1049l";
+const std::string SHOW_CURSOR = "\x1b[?25h";
+
+std::vector<std::string> Args(const std::string& keys, const std::string& graphics = "symbols") {
+    return {"--frontend=terminal", "--terminal-graphics=" + graphics, "--keys=" + keys};
+}
+
+int ExitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The terminal is back as it was: settings, main screen, cursor shown.
+void ExpectRestored(PtyProgram& program, std::size_t from) {
+    EXPECT_TRUE(SameMode(program.ModeBefore(), program.ModeNow()));
+    const std::string after = program.Output().substr(std::min(from, program.Output().size()));
+    EXPECT_NE(after.find(RMCUP), std::string::npos) << "back to the main screen";
+    EXPECT_NE(after.find(SHOW_CURSOR), std::string::npos) << "cursor shown";
+}
+
+TEST(TerminalProgram, EndsNormallyWithTheTerminalAsBefore) {
+    PtyProgram program(Args(TO_MENU));
+    ASSERT_TRUE(program.WaitFor("OPZIONI"));
+    program.Type("6");
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+    EXPECT_NE(program.Output().find(SMCUP), std::string::npos);
+    ExpectRestored(program, program.Output().rfind(SMCUP));
+}
+
+TEST(TerminalProgram, WritesScriptDumpsAsTheHeadlessOneDoes) {
+    const std::filesystem::path dir = FreshTempDir();
+    PtyProgram program({"--frontend=terminal", "--terminal-graphics=symbols",
+                        "--keys=<dump:credits>" + TO_MENU + "<dump:menu>6",
+                        "--dump-dir=" + dir.string()});
+    ASSERT_EQ(ExitCode(program.Wait()), 0);
+    const Session headless = RunSession("<dump:credits>" + TO_MENU + "<dump:menu>6");
+    for (const char* name : {"credits", "menu"}) {
+        std::ifstream dump(dir / (std::string(name) + ".txt"));
+        std::ostringstream text;
+        text << dump.rdbuf();
+        EXPECT_EQ(text.str(), headless.Text(name)) << name;
+    }
+}
+
+TEST(TerminalProgram, SendsNothingRawFromTheScreen) {
+    // A control character typed into a number field, and the credits' box drawing:
+    // the terminal receives control bytes only as parts of ncurses' own sequences.
+    PtyProgram program(Args("x"));
+    ASSERT_TRUE(program.WaitFor("COEFFICIENTI"));
+    program.ReadUntilQuiet();
+    program.Type("\x07\x01\x0e\x7f\x1b");
+    program.ReadUntilQuiet();
+    program.Signal(SIGTERM);
+    program.Wait();
+    for (unsigned char byte : program.Output()) {
+        const bool allowed = byte >= 0x20 || byte == 0x1b || byte == '\r' || byte == '\n' ||
+                             byte == '\b' || byte == '\t';
+        EXPECT_TRUE(allowed && byte != 0x7f) << "raw byte " << int(byte);
+    }
+}
+
+struct SignalCase {
+    int Signal;
+    bool Fatal; // the process ends by the signal itself
+    int ExitCode;
+};
+
+TEST(TerminalProgram, RestoresTheTerminalOnSignals) {
+    const std::vector<SignalCase> cases{
+        {SIGINT, false, 130}, {SIGTERM, false, 143}, {SIGSEGV, true, 0}, {SIGABRT, true, 0}};
+    for (const SignalCase& c : cases) {
+        SCOPED_TRACE(strsignal(c.Signal));
+        PtyProgram program(Args(TO_MENU));
+        ASSERT_TRUE(program.WaitFor("OPZIONI"));
+        program.ReadUntilQuiet(100ms);
+        const std::size_t before = program.Output().size();
+        program.Signal(c.Signal);
+        const int status = program.Wait();
+        if (c.Fatal) {
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), c.Signal);
+        } else {
+            EXPECT_EQ(ExitCode(status), c.ExitCode);
+        }
+        program.ReadUntilQuiet(100ms);
+        ExpectRestored(program, before);
+    }
+}
+
+TEST(TerminalProgram, EndsCleanlyWhenTheTerminalHangsUp) {
+    PtyProgram program(Args(TO_MENU));
+    ASSERT_TRUE(program.WaitFor("OPZIONI"));
+    program.HangUp();
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+}
+
+TEST(TerminalProgram, AsksToEnlargeASmallTerminalAndCarriesOn) {
+    PtyProgram program(Args(""), 70, 20);
+    ASSERT_TRUE(program.WaitFor("Allarga il terminale ad almeno 80x25 caratteri (ora 70x20)"));
+    const std::size_t before = program.Output().size();
+    program.Resize(80, 25);
+    EXPECT_TRUE(program.WaitFor("TRAVESI", before));
+    program.Type("x");
+    EXPECT_TRUE(program.WaitFor("COEFFICIENTI", before));
+}
+
+TEST(TerminalProgram, KeepsKeysTypedIntoTheAttributesReply) {
+    // Asked whether it draws sixel images, the terminal answers while the user
+    // types: the 6 (quit, at the options menu) must not be lost.
+    PtyProgram program(Args(TO_MENU, "auto"));
+    ASSERT_TRUE(program.WaitFor("\x1b[c"));
+    program.Type("6\x1b[?62;4;22c");
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+}
+
+TEST(TerminalProgram, IgnoresAnAttributesReplyThatComesTooLate) {
+    PtyProgram program(Args(TO_MENU, "auto"));
+    ASSERT_TRUE(program.WaitFor("OPZIONI"));
+    program.ReadUntilQuiet();
+    // Its Esc would leave the options menu if it were taken for a key.
+    program.Type("\x1b[?62;4;22c");
+    program.ReadUntilQuiet();
+    EXPECT_TRUE(program.Running());
+    program.Type("6");
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+}
+
+TEST(TerminalProgram, DeliversEscAloneAndCursorKeys) {
+    // At the options menu Esc quits; a cursor key (Esc O A or Esc [ A), Alt+X and
+    // F1 must not.
+    PtyProgram program(Args(TO_MENU));
+    ASSERT_TRUE(program.WaitFor("OPZIONI"));
+    program.ReadUntilQuiet();
+    for (const char* key : {"\x1bOA", "\x1b[A", "\x1bx", "\x1bOP"}) {
+        program.Type(key);
+        program.ReadUntilQuiet(100ms);
+        EXPECT_TRUE(program.Running()) << testing::PrintToString(key);
+    }
+    program.Type("\x1b");
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+}
+
+TEST(TerminalProgram, KeyPressInANumberFieldCostsFewBytes) {
+    PtyProgram program(Args("x"));
+    ASSERT_TRUE(program.WaitFor("COEFFICIENTI"));
+    program.ReadUntilQuiet();
+    program.Type("5");
+    const std::size_t bytes = program.ReadUntilQuiet().size();
+    RecordProperty("bytes_per_key_press", static_cast<int>(bytes));
+    std::cout << "bytes written for one key press in a number field: " << bytes << '\n';
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LT(bytes, 200u);
+}
+
+} // namespace
