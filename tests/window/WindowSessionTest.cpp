@@ -1,0 +1,158 @@
+#include "WindowImages.h"
+#include "hosts/window/Scaling.h"
+#include "platform/TextFont.h"
+#include "support/Session.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+// Credits, coefficient entry kept as it is, any key after the analysis.
+const std::string TO_MENU = "x<Enter><Enter>s ";
+// The neighbourhood of the origin with radius 5: the start conic's hyperbola.
+const std::string TO_DRAWING = TO_MENU + "2<Enter><Enter><Enter>s";
+
+bool OnPath(const std::string& program) {
+    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string dir; std::getline(path, dir, ':');) {
+        if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a bash script on a virtual X display of its own; gives the script's exit status.
+int RunOnVirtualDisplay(const std::filesystem::path& dir, const std::string& script) {
+    const auto file = dir / "session.sh";
+    std::ofstream(file) << "set -u\n"
+                        << "wait_for() { for i in $(seq 600); do [ -e \"$1\" ] && return 0; "
+                           "sleep 0.05; done; echo \"no $1\" >&2; return 1; }\n"
+                        << script;
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' bash " + file.string() +
+                                " >" + (dir / "session.log").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Travesi(const std::filesystem::path& dir, const std::string& keys) {
+    return std::string("timeout 60 ") + TRAVESI_BINARY + " --frontend=window --keys='" + keys +
+           "' --dump-dir=" + dir.string() + " --drive=C:" + dir.string();
+}
+
+void ExpectSamePng(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const IndexedImage first = ReadIndexedPng(a);
+    const IndexedImage second = ReadIndexedPng(b);
+    EXPECT_EQ(first.Width, second.Width);
+    EXPECT_EQ(first.Height, second.Height);
+    EXPECT_EQ(first.Pixels, second.Pixels) << a;
+    EXPECT_EQ(first.Palette, second.Palette) << a;
+}
+
+// What a screenshot of a text screen must hold: the dump's rows in the PC font at 4:3.
+void ExpectTextScreenshot(const std::filesystem::path& shot, const std::string& dump) {
+    const RgbImage got = ReadRgbPng(shot);
+    ASSERT_EQ(got.Width, 1600) << shot;
+    ASSERT_EQ(got.Height, 1200) << shot;
+    const Console text = ConsoleOfDump(dump);
+    const RgbImage expected = ScaleCrisp(RenderText(text, TextGlyph, false), {1600, 1200});
+    EXPECT_TRUE(got.Pixels == expected.Pixels) << shot << " differs from the screen of\n" << dump;
+}
+
+TEST(WindowSession, WholeSessionByKeyScriptShowsWhatTheHeadlessRunDumps) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth): the window session "
+                        "cannot run without a display";
+    }
+    const std::string keys = "<dump:credits>" + TO_MENU + "<dump:menu>" +
+                             "2<Enter><Enter><Enter>s<dump:traced>45<dump:overlays>1<dump:back>6";
+    const auto dir = FreshTempDir();
+    EXPECT_EQ(RunOnVirtualDisplay(dir, Travesi(dir, keys) + "\n"), 0)
+        << ReadText(dir / "session.log");
+
+    const Session headless = RunSession(keys);
+    ASSERT_EQ(headless.ExitCode, 0);
+    for (const char* name : {"credits", "menu", "back"}) {
+        EXPECT_EQ(ReadText(dir / (std::string(name) + ".txt")), headless.Text(name)) << name;
+    }
+    for (const char* name : {"credits", "menu", "traced", "overlays", "back"}) {
+        EXPECT_EQ(ReadText(dir / (std::string(name) + ".json")), headless.Json(name)) << name;
+    }
+    for (const char* name : {"traced", "overlays"}) {
+        ExpectSamePng(dir / (std::string(name) + ".png"), headless.Png(name));
+    }
+}
+
+TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth): the window session "
+                        "cannot run without a display";
+    }
+    if (!OnPath("xdotool")) {
+        GTEST_SKIP() << "xdotool is missing (apt-get install xdotool): live keys cannot be typed "
+                        "into the window";
+    }
+    const auto dir = FreshTempDir();
+    const auto credits = dir / "credits";
+    const auto menu = dir / "menu";
+    const auto drawing = dir / "drawing";
+    std::ostringstream script;
+    // Each stage is reached by script, then photographed and left with live keys.
+    auto stage = [&](const std::filesystem::path& at, const std::string& keys,
+                     const std::string& actions) {
+        std::filesystem::create_directories(at);
+        script << Travesi(at, keys + "<dump:ready>") << " &\n"
+               << "pid=$!\n"
+               << "wait_for " << at / "ready.json"
+               << " || exit 90\n"
+               << "xdotool search --sync --name '^TRAVESI$' windowfocus\n"
+               << actions << "wait $pid; echo $? > " << at / "exit"
+               << "\n";
+    };
+    auto shot = [](const std::filesystem::path& at, int number) {
+        return "xdotool key ctrl+F5\nwait_for " +
+               (at / ("SCREEN-00" + std::to_string(number) + ".png")).string() + " || exit 91\n";
+    };
+    stage(credits, "",
+          shot(credits, 1) + "xdotool key alt+Return\nsleep 0.5\n" + shot(credits, 2) +
+              "xdotool key alt+Return x Return Return s space 6\n");
+    stage(menu, TO_MENU, shot(menu, 1) + "xdotool key 6\n");
+    stage(drawing, TO_DRAWING + "45", shot(drawing, 1) + "xdotool key 1 6\n");
+    ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
+
+    for (const auto& at : {credits, menu, drawing}) {
+        EXPECT_EQ(ReadText(at / "exit"), "0\n") << "live keys end the program from " << at;
+    }
+    ExpectTextScreenshot(credits / "SCREEN-001.png", ReadText(credits / "ready.txt"));
+    EXPECT_TRUE(ReadRgbPng(credits / "SCREEN-002.png").Pixels ==
+                ReadRgbPng(credits / "SCREEN-001.png").Pixels)
+        << "Alt+Enter must not reach the program";
+    ExpectTextScreenshot(menu / "SCREEN-001.png", ReadText(menu / "ready.txt"));
+
+    // 640x480 at 4:3 and 1440 rows: every pixel exactly three by three.
+    const IndexedImage dumped = ReadIndexedPng(drawing / "ready.png");
+    const RgbImage got = ReadRgbPng(drawing / "SCREEN-001.png");
+    ASSERT_EQ(dumped.Width, 640);
+    ASSERT_EQ(got.Width, 1920);
+    ASSERT_EQ(got.Height, 1440);
+    int wrong = 0;
+    for (int y = 0; y < got.Height; ++y) {
+        for (int x = 0; x < got.Width; ++x) {
+            wrong += got.At(x, y) != dumped.Palette[dumped.At(x / 3, y / 3)];
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
