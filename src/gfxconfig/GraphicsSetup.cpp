@@ -4,6 +4,7 @@
 #include "app/TextScreen.h"
 #include "platform/Cp437.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -172,10 +173,12 @@ void SelectMode(Program& p, int mode) {
 void RestartDriver(Program& p, int adapter) {
     GraphConfig& config = p.Config;
     config.Driver = static_cast<std::int16_t>(adapter);
-    int driver = adapter;
-    int mode = config.Mode;
-    p.Pc.Gfx.InitGraph(driver, mode);
     const auto [loMode, hiMode] = p.Pc.Gfx.ModeRange(config.Driver);
     config.LoMode = static_cast<std::int16_t>(loMode);
     config.HiMode = static_cast<std::int16_t>(hiMode);
+    // A driver refuses to start in a mode it lacks (MCGA's 5 on the CGA driver, an
+    // emulated mode on EGA mono), so the mode in use is brought into its range.
+    int driver = adapter;
+    int mode = std::clamp<int>(config.Mode, loMode, hiMode);
+    p.Pc.Gfx.InitGraph(driver, mode);
 }

@@ -43,5 +43,6 @@ void InstallGraphics(Program& p);
 void GraphicsStartUp(Program& p);
 // Enters a mode of the driver in use with its ASPECT, text scales and colours.
 void SelectMode(Program& p, int mode);
-// Starts an adapter's driver, keeping the mode in use; a SelectMode follows.
+// Starts an adapter's driver in the mode in use, or the nearest one the driver has;
+// a SelectMode follows.
 void RestartDriver(Program& p, int adapter);
