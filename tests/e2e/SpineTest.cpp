@@ -56,7 +56,7 @@ std::vector<std::string> CreditsScreen() {
     for (int line = 0; line < 3; ++line) {
         screen.Centred(15 + line, Wide(AUTHOR_ADDRESS[static_cast<std::size_t>(line)]));
     }
-    screen.Put(28, 22, U"Premi un tasto per iniziare");
+    screen.Centred(22, U"Premi un tasto per iniziare");
     return screen.Rows();
 }
 
@@ -107,14 +107,14 @@ TEST(Spine, ScriptThatStopsEarlyEndsWithCodeThreeAndFinalDumps) {
 }
 
 // The real binary: options and script errors are refused before the program starts.
-struct Run {
+struct BinaryRun {
     int ExitCode;
     std::string Output;
 };
 
-Run RunBinary(const std::string& args) {
+BinaryRun RunBinary(const std::string& args) {
     const std::string command = std::string(TRAVESI_BINARY) + " " + args + " 2>&1";
-    Run run{-1, {}};
+    BinaryRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) {
@@ -125,21 +125,21 @@ Run RunBinary(const std::string& args) {
 }
 
 TEST(Launcher, BadOptionsAndScripts) {
-    Run badOption = RunBinary("--colour=red");
+    BinaryRun badOption = RunBinary("--colour=red");
     EXPECT_EQ(badOption.ExitCode, 2);
     EXPECT_EQ(badOption.Output.substr(0, badOption.Output.find('\n')),
               "travesi: unknown option: --colour=red");
     EXPECT_NE(badOption.Output.find("usage: travesi"), std::string::npos);
 
     const std::filesystem::path dir = FreshTempDir();
-    Run badScript =
+    BinaryRun badScript =
         RunBinary("--frontend=headless --dump-dir=" + dir.string() + " --keys='ab<Nope>'");
     EXPECT_EQ(badScript.ExitCode, 2);
     EXPECT_EQ(badScript.Output, "travesi: key script, position 3: unknown token \"<Nope>\"\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 
-    Run dumps = RunBinary("--frontend=headless --dump-dir=" + dir.string() +
-                          " --keys='<dump:credits>x<Enter><Enter>s <dump:menu>6'");
+    BinaryRun dumps = RunBinary("--frontend=headless --dump-dir=" + dir.string() +
+                                " --keys='<dump:credits>x<Enter><Enter>s <dump:menu>6'");
     EXPECT_EQ(dumps.ExitCode, 0);
     EXPECT_TRUE(dumps.Output.empty()) << dumps.Output;
     for (const char* file : {"credits.txt", "credits.json", "menu.txt", "menu.json"}) {

@@ -1,4 +1,5 @@
 #include "hosts/Dumps.h"
+#include "platform/Cp437.h"
 #include "support/Session.h"
 #include "support/TestPc.h"
 
@@ -54,6 +55,7 @@ TEST(Dumps, TextDumpAndStateFormat) {
 
 TEST(Dumps, GraphicsDumpIsAnIndexedPngOfTheMode) {
     TestPc pc;
+    pc.Pc.Gfx.InstallDriver(LinkedDriver::EgaVga);
     int driver = 0, mode = 0;
     pc.Pc.Gfx.InitGraph(driver, mode);
     pc.Pc.Gfx.EnterGraphMode(2);
