@@ -6,6 +6,7 @@
 #include "plot/CurveTracing.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
+#include "storage/SaveDrawing.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void DrawingScreen(Program& p) {
         switch (key) {
         case 2:
         case KEY_F2:
+            SaveDrawing(p, "c.");
             break;
         case 3:
             PrintDrawing(p);
