@@ -1,0 +1,171 @@
+#include "GraphicsTestSupport.h"
+#include "platform/TextFont.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// The text style the drawing screen uses: 8x8 in 200-row modes, else the stroked font
+// scaled by a tenth of the screen's size over 96 and 60.
+void FrameTextStyle(Graphics& g) {
+    if (g.MaxY() <= 200) {
+        g.SelectFont(0, 0, 1);
+    } else {
+        g.SelectFont(1, 0, 1);
+        g.ScaleFont(static_cast<int>(std::lround((g.MaxX() + 1) / 10.0)), 96,
+                    static_cast<int>(std::lround((g.MaxY() + 1) / 10.0)), 60);
+    }
+}
+
+struct Extent {
+    int Left = 1 << 30, Right = -1, Top = 1 << 30, Bottom = -1;
+};
+
+Extent InkExtent(const Graphics& g) {
+    Extent e;
+    for (int y = 0; y <= g.MaxY(); ++y) {
+        for (int x = 0; x <= g.MaxX(); ++x) {
+            if (PixelAt(g, x, y) != 0) {
+                e = {std::min(e.Left, x), std::max(e.Right, x), std::min(e.Top, y),
+                     std::max(e.Bottom, y)};
+            }
+        }
+    }
+    return e;
+}
+
+TEST(GraphicsText, BitmapFontIsEightPixelsACharacterTimesTheSize) {
+    Graphics g = StartedDevice(1, 1);
+    EXPECT_EQ(g.TextHeightOf("A"), 8);
+    EXPECT_EQ(g.TextWidthOf("abc"), 24);
+    g.SelectFont(0, 0, 2);
+    EXPECT_EQ(g.TextHeightOf("A"), 16);
+    EXPECT_EQ(g.TextWidthOf("abc"), 48);
+    g.DrawText(10, 20, "H");
+    const Extent e = InkExtent(g);
+    EXPECT_GE(e.Left, 10);
+    EXPECT_LE(e.Right, 25);
+    EXPECT_GE(e.Top, 20);
+    EXPECT_LE(e.Bottom, 35);
+}
+
+TEST(GraphicsText, StrokedTextScalesItsCapitalHeightAndWidth) {
+    Graphics g = StartedDevice(9, 2);
+    g.SelectFont(1, 0, 1);
+    const int height = g.TextHeightOf("A");
+    const int width = g.TextWidthOf("ASSI");
+    EXPECT_EQ(height, 21) << "one font unit a pixel at size 1";
+    g.ScaleFont(2, 1, 3, 1);
+    EXPECT_EQ(g.TextHeightOf("A"), 3 * height);
+    EXPECT_EQ(g.TextWidthOf("ASSI"), 2 * width);
+    g.ScaleFont(64, 96, 48, 60);
+    EXPECT_EQ(g.TextHeightOf("A"), 17); // 21 * 0.8 rounded
+    g.DrawText(100, 200, "HEH");
+    const Extent e = InkExtent(g);
+    EXPECT_EQ(e.Top, 200) << "capitals hang from the given point";
+    EXPECT_EQ(e.Bottom, 200 + g.TextHeightOf("A"));
+    EXPECT_GE(e.Left, 100);
+    EXPECT_LE(e.Right, 100 + g.TextWidthOf("HEH"));
+}
+
+TEST(GraphicsText, StrokedFontNeedsInstallingAndOnlyWritesAcross) {
+    Graphics g(9);
+    g.InstallDriver(LinkedDriver::EgaVga);
+    int driver = 9, mode = 2;
+    g.InitGraph(driver, mode);
+    g.SelectFont(1, 0, 1);
+    EXPECT_EQ(g.LastGraphError(), GR_FONT_NOT_LINKED);
+    EXPECT_EQ(g.TextHeightOf("A"), 8);
+    g.InstallFont(LinkedFont::Trip);
+    g.SelectFont(1, 1, 1);
+    EXPECT_EQ(g.LastGraphError(), GR_ERROR);
+    g.ScaleFont(1, 0, 1, 1);
+    EXPECT_EQ(g.LastGraphError(), GR_ERROR);
+}
+
+TEST(GraphicsText, EveryGraphicsScreenTextFitsEveryModeThatDrawsIt) {
+    // Drawn from x = 0, or centred as x = (MaxX - width) div 2.
+    const std::string atLeft[] = {"Errore nella scrittura del file.",
+                                  "Per favore, segnala le circostanze all'autore.",
+                                  "Premi un tasto per riprovare.",
+                                  "Errore nell'indicazione del drive",
+                                  "e/o della directory.",
+                                  "Su quale drive? ",
+                                  "Con che nome? ",
+                                  "(Max 8 caratteri, senza estensione)",
+                                  "Nome del FILE dei nomi?",
+                                  "Nome del FILE dei nomi?WWWWWWWWWWWW",
+                                  "1=CANCELLA",
+                                  "5=ASINTOTI",
+                                  "<ESC>=STOP",
+                                  "ux =-1.2345678E+0012"};
+    const std::string centredStart[] = {"La procedura di salvataggio su disco",
+                                        "Scegli l'emulazione CGA oppure McgaHi !", "PREMI UN TASTO",
+                                        "non e` implementata per la risoluzione "};
+    for (const DriverMode m : ALL_MODES) {
+        Graphics g = StartedDevice(m.Driver, m.Mode);
+        if (g.MaxY() <= 200) {
+            continue;
+        }
+        SCOPED_TRACE(g.ModeName(m.Mode));
+        FrameTextStyle(g);
+        g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
+        std::vector<std::string> centred(std::begin(centredStart), std::end(centredStart));
+        centred.back() += g.ModeName(m.Mode);
+        auto fits = [&](const std::string& text, int x) {
+            g.ClearScreen();
+            g.DrawText(x, 100, text);
+            const Extent e = InkExtent(g);
+            EXPECT_GE(x, 0) << text;
+            EXPECT_LE(x + g.TextWidthOf(text), g.MaxX() + 1) << text;
+            EXPECT_GE(e.Left, x) << text;
+            EXPECT_LE(e.Right, x + g.TextWidthOf(text)) << text;
+        };
+        for (const std::string& text : atLeft) {
+            fits(text, 0);
+        }
+        for (const std::string& text : centred) {
+            fits(text, (g.MaxX() - g.TextWidthOf(text)) / 2);
+        }
+    }
+}
+
+TEST(GraphicsText, BitmapTextWiderThanTheScreenIsCutAtTheRightEdge) {
+    Graphics g = StartedDevice(1, 1);
+    g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
+    const std::string line = "Per favore, segnala le circostanze all'autore.";
+    EXPECT_EQ(g.TextWidthOf(line), 368);
+    g.DrawText(0, 88, line);
+    EXPECT_LE(InkExtent(g).Right, 319);
+    g.ClearScreen();
+    g.DrawText(0, 88, std::string(line.size(), '\xDB')); // full blocks
+    const Extent e = InkExtent(g);
+    EXPECT_EQ(e.Right, 319);
+    EXPECT_EQ(e.Top, 88);
+    EXPECT_EQ(e.Bottom, 95);
+    EXPECT_EQ(LitPixels(g), 320 * 8);
+}
+
+TEST(GraphicsText, TextModeFontHasAGlyphForEveryCharacter) {
+    auto blank = [](std::uint8_t code) {
+        for (const std::uint8_t row : TextGlyph(code)) {
+            if (row != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int code = 0; code < 256; ++code) {
+        const bool space = code == 0 || code == 32 || code == 255;
+        EXPECT_EQ(blank(static_cast<std::uint8_t>(code)), space) << code;
+    }
+    for (const std::uint8_t row : TextGlyph(219)) {
+        EXPECT_EQ(row, 0xFF) << "full block";
+    }
+    EXPECT_NE(std::vector<std::uint8_t>(TextGlyph('A').begin(), TextGlyph('A').end()),
+              std::vector<std::uint8_t>(TextGlyph('B').begin(), TextGlyph('B').end()));
+}
+
+} // namespace
