@@ -36,16 +36,14 @@ void SwitchCartesianAxes(Program& p) {
 
 } // namespace
 
-std::string_view AxesSwitchLine(bool drawCartesianAxes) {
-    return drawCartesianAxes ? "2   non disegnare gli assi cartesiani"
-                             : "2   disegnare gli assi cartesiani";
-}
-
 void GraphicsOptionsMenu(Program& p) {
     p.Pc.Con.ClearScreen();
     WriteCentred(p, 5, "OPZIONI GRAFICHE");
     WriteAt(p, 5, 10, "1   cambiare la risoluzione grafica");
-    WriteAt(p, 5, 13, AxesSwitchLine(p.Config.DrawCartesianAxes));
+    // The line names what choosing it would do.
+    WriteAt(p, 5, 13,
+            p.Config.DrawCartesianAxes ? "2   non disegnare gli assi cartesiani"
+                                       : "2   disegnare gli assi cartesiani");
     WriteAt(p, 5, 16, "3   cambiare il valore del parametro \"ASPECT\"");
     switch (ReadChoice(p)) {
     case 1:

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string_view>
-
 struct Program;
-
-// Menu line 2 names what choosing it would do.
-std::string_view AxesSwitchLine(bool drawCartesianAxes);
 
 // Options menu choice 4: resolution, Cartesian axes or ASPECT, one of them per visit.
 void GraphicsOptionsMenu(Program& p);

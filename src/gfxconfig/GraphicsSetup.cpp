@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 3> EMULATION_ENTRIES{"320 x 200 CGA C1", 
                                                             "640 x 480 MCGA Hi"};
 constexpr std::size_t NAME_LENGTH = 25;
 
-// Nothing can be drawn without an adapter, so the run ends before the title screen.
+// Nothing can be drawn without an adapter, so the run ends before the credits appear.
 [[noreturn]] void StopWithoutAdapter(Program& p) {
     p.Pc.Con.ClearScreen();
     p.Pc.Con.Write(Cp437("Non è stata trovata una scheda grafica adatta: il programma termina."));

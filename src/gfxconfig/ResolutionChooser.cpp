@@ -22,7 +22,7 @@ void HerculesMessage(Program& p) {
     PauseMessage(p, 23);
 }
 
-// Returns std::nullopt on Enter or Esc.
+// The chosen entry; nothing on Enter or Esc.
 std::optional<int> ReadEntry(Program& p) {
     for (;;) {
         const std::uint8_t character = p.Pc.Kbd.ReadChar();
