@@ -168,3 +168,42 @@ TEST(TerminalProgram, KeyPressInANumberFieldCostsFewBytes) {
 }
 
 } // namespace
+
+struct GraphicsCase {
+    std::string Option;
+    std::string Reply; // to the device-attributes query, when it is asked
+    bool Sixel;
+};
+
+TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
+    const std::string drawing = TO_MENU + "2<Enter><Enter><Enter>s";
+    const std::vector<GraphicsCase> cases{
+        {"symbols", "", false},
+        {"sixel", "", true},
+        {"auto", "\x1b[?62;4;22c", true},
+        {"auto", "\x1b[?1;2c", false},
+    };
+    for (const GraphicsCase& c : cases) {
+        SCOPED_TRACE(c.Option + " " + testing::PrintToString(c.Reply));
+        PtyProgram program(Args(drawing, c.Option));
+        if (c.Option == "auto") {
+            ASSERT_TRUE(program.WaitFor("\x1b[c"));
+            program.Type(c.Reply);
+        }
+        const std::string braille = "\u2800";
+        ASSERT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : braille));
+        program.ReadUntilQuiet();
+        EXPECT_EQ(program.Output().find(c.Sixel ? braille : "\x1bP"), std::string::npos);
+
+        // A resize draws the whole picture again, and only that.
+        program.Resize(81, 25);
+        const std::string redraw = program.ReadUntilQuiet();
+        EXPECT_NE(redraw.find(c.Sixel ? "\x1bP" : braille), std::string::npos);
+        const std::string name = c.Sixel ? "sixel" : "symbols";
+        RecordProperty("bytes_per_redraw_" + name, static_cast<int>(redraw.size()));
+        std::cout << "bytes written for one full graphics redraw in " << name << ": "
+                  << redraw.size() << '\n';
+        program.Signal(SIGTERM);
+        EXPECT_EQ(ExitCode(program.Wait()), 143);
+    }
+}
