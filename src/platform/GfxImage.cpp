@@ -28,14 +28,24 @@ constexpr std::array<std::uint64_t, 256> SPREAD = [] {
     return table;
 }();
 
+// Eight pixels as one word, the first in the lowest byte; past the end of the row the
+// pixels are 0.
 std::uint64_t LoadGroup(std::span<const std::uint8_t> pixels, std::size_t at) {
     std::uint64_t group = 0;
-    std::memcpy(&group, pixels.data() + at, std::min<std::size_t>(8, pixels.size() - at));
+    if (at + 8 <= pixels.size()) {
+        std::memcpy(&group, pixels.data() + at, 8);
+    } else {
+        std::memcpy(&group, pixels.data() + at, pixels.size() - at);
+    }
     return group;
 }
 
 void StoreGroup(std::uint64_t group, std::span<std::uint8_t> pixels, std::size_t at) {
-    std::memcpy(pixels.data() + at, &group, std::min<std::size_t>(8, pixels.size() - at));
+    if (at + 8 <= pixels.size()) {
+        std::memcpy(pixels.data() + at, &group, 8);
+    } else {
+        std::memcpy(pixels.data() + at, &group, pixels.size() - at);
+    }
 }
 
 } // namespace

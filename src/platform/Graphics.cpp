@@ -378,10 +378,18 @@ void Graphics::ShowImage(int x, int y, std::span<const std::uint8_t> image) {
         if (firstColumn > lastColumn) {
             break;
         }
-        UnpackRow(*format, image.data() + IMAGE_HEADER_BYTES + r * rowBytes, row);
+        const std::uint8_t* in = image.data() + IMAGE_HEADER_BYTES + r * rowBytes;
         std::uint8_t* screenRow = pixels_.data() + (top + r) * width_;
-        for (std::int64_t sx = firstColumn; sx <= lastColumn; ++sx) {
-            screenRow[sx] = static_cast<std::uint8_t>(row[sx - left] & maxColour_);
+        const std::span<std::uint8_t> visible(
+            screenRow + firstColumn, static_cast<std::size_t>(lastColumn - firstColumn + 1));
+        if (visible.size() == row.size()) {
+            UnpackRow(*format, in, visible);
+        } else {
+            UnpackRow(*format, in, row);
+            std::copy_n(row.begin() + (firstColumn - left), visible.size(), visible.begin());
+        }
+        for (std::uint8_t& pixel : visible) {
+            pixel &= static_cast<std::uint8_t>(maxColour_);
         }
     }
     Changed();
