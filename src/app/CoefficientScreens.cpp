@@ -13,8 +13,6 @@ constexpr std::string_view TITLE = "COEFFICIENTI DELL'EQUAZIONE";
 constexpr int LABEL_COLUMN = 5;
 constexpr int EXPONENT_COLUMN = 22;
 
-// Each row is built in turn, top to bottom, so the rows below a field being edited are
-// still empty while it is read.
 enum class Access { Shown, Edited };
 
 void CoefficientRow(Program& p, int row, std::string_view label, double& value, Access access) {
@@ -30,7 +28,8 @@ void ShownRow(Program& p, int row, std::string_view label, double value) {
     CoefficientRow(p, row, label, value, Access::Shown);
 }
 
-// `edit` is Access::Edited for the entry screen, Access::Shown for the review.
+// Access::Edited for the entry screen, Access::Shown for the review. The rows are built
+// top to bottom, so those below a field being edited are still empty while it is read.
 void CoefficientScreen(Program& p, Access edit) {
     ConicMatrix& m = p.Matrix;
     p.Pc.Con.ClearScreen();
