@@ -2,6 +2,7 @@
 
 #include "hosts/HostOptions.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "platform/Cp437.h"
 #include "platform/Machine.h"
 
 #include <cstdlib>
@@ -96,6 +97,18 @@ std::unique_ptr<Host> MakeHost(const std::string& frontend, HostOptions hostOpti
     throw LaunchError{"the " + frontend + " front end is not built yet", EXIT_FATAL};
 }
 
+// A program that stops on a fatal condition leaves its reason on the text screen, which a
+// window or terminal takes away at once: repeat it on stderr.
+void ReportLastWords(const Console& text) {
+    for (int row = 1; row <= Console::ROWS; ++row) {
+        std::string line = Cp437ToUtf8(text.RowText(row));
+        line.erase(line.find_last_not_of(' ') + 1);
+        if (!line.empty()) {
+            std::cerr << "travesi: " << line << '\n';
+        }
+    }
+}
+
 } // namespace
 
 int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
@@ -109,6 +122,9 @@ int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& pr
         try {
             program(machine);
         } catch (const ProgramExit& exit) {
+            if (exit.Code != 0) {
+                ReportLastWords(machine.Con);
+            }
             return exit.Code;
         }
         return 0;

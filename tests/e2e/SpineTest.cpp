@@ -146,6 +146,12 @@ TEST(Launcher, BadOptionsAndScripts) {
         EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
     }
     EXPECT_EQ(RunBinary("--version").ExitCode, 0);
+
+    BinaryRun noAdapter =
+        RunBinary("--frontend=headless --adapter=none --dump-dir=" + dir.string());
+    EXPECT_EQ(noAdapter.ExitCode, 1);
+    EXPECT_EQ(noAdapter.Output,
+              "travesi: Non è stata trovata una scheda grafica adatta: il programma termina.\n");
 }
 
 } // namespace
