@@ -67,9 +67,10 @@ void Graphics::InitGraph(int& driver, int& mode) {
         lastError_ = GR_DRIVER_NOT_LINKED;
         return;
     }
+    // The mode passed along when a driver is restarted may belong to the previous
+    // driver; the driver then starts in its highest mode and reports it back.
     if (!FindMode(wanted, wantedMode)) {
-        lastError_ = GR_INVALID_MODE;
-        return;
+        wantedMode = ModeRangeOf(wanted).second;
     }
     driver = wanted;
     mode = wantedMode;

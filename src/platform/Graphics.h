@@ -46,8 +46,9 @@ public:
     void InstallDriver(LinkedDriver driver);
     void InstallFont(LinkedFont font);
 
-    // driver 0 detects and receives the adapter found; another number starts that
-    // adapter's driver in the given mode. Graphics mode is on afterwards.
+    // driver 0 detects and receives the adapter found, and mode its highest mode; another
+    // number starts that adapter's driver in the given mode, or in its highest mode when
+    // it has no such mode. Graphics mode is on afterwards, unless LastGraphError says why.
     void InitGraph(int& driver, int& mode);
     std::pair<int, int> ModeRange(int driver) const;
     void EnterGraphMode(int mode);

@@ -93,9 +93,10 @@ TEST(GraphicsModes, OnlyInstalledLinkedDriversStart) {
     struct Case {
         int Driver, Mode, Error;
     };
-    const Case cases[] = {{6, 0, GR_DRIVER_NOT_LINKED}, {8, 0, GR_DRIVER_NOT_LINKED},
-                          {11, 0, GR_INVALID_DRIVER},   {-1, 0, GR_INVALID_DRIVER},
-                          {9, 3, GR_INVALID_MODE},      {5, 0, GR_INVALID_MODE}};
+    const Case cases[] = {{6, 0, GR_DRIVER_NOT_LINKED},
+                          {8, 0, GR_DRIVER_NOT_LINKED},
+                          {11, 0, GR_INVALID_DRIVER},
+                          {-1, 0, GR_INVALID_DRIVER}};
     for (const Case& c : cases) {
         Graphics g = StartedDevice(c.Driver, c.Mode);
         EXPECT_EQ(g.LastGraphError(), c.Error) << c.Driver << " " << c.Mode;
@@ -109,6 +110,19 @@ TEST(GraphicsModes, OnlyInstalledLinkedDriversStart) {
     bare.InitGraph(driver, mode);
     EXPECT_EQ(bare.LastGraphError(), GR_OK);
     EXPECT_TRUE(bare.GraphicsShown());
+}
+
+TEST(GraphicsModes, RestartingWithAnotherDriversModeStartsTheHighestMode) {
+    Graphics g = StartedDevice(1, 1, 5);
+    g.ShutGraph();
+    int driver = 5, mode = 1;
+    g.InitGraph(driver, mode);
+    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(g.CurrentGraphMode(), 3);
+    EXPECT_EQ(g.LastGraphError(), GR_OK);
+    g.EnterGraphMode(1);
+    EXPECT_EQ(g.LastGraphError(), GR_INVALID_MODE);
+    EXPECT_EQ(g.CurrentGraphMode(), 3);
 }
 
 TEST(GraphicsModes, PalettesAreTheAdaptersStandardOnes) {
