@@ -29,8 +29,11 @@ TEST(SolveMonicQuadratic, GivesTheRealRootsInOrder) {
 
 // A traced conic in the default window without Cartesian axes: the pixels the tracer set.
 struct Traced {
-    explicit Traced(const TestConic& conic, std::string_view keys = "") : pc(keys) {
+    explicit Traced(const TestConic& conic, std::string_view keys = "",
+                    const PlotRegion& region = {})
+        : pc(keys) {
         pc.Load(conic);
+        pc.P.Region = region;
         pc.P.Config.DrawCartesianAxes = false;
         SetUpPlotFrame(pc.P);
         const auto before = pc.Screen();
@@ -70,6 +73,20 @@ TEST(TraceLinear, SplitsTheSweepAtTheVerticalAsymptote) {
     EXPECT_TRUE(leftReachesBottom);
     EXPECT_TRUE(rightReachesTop);
     EXPECT_FALSE(t.pc.P.TraceStopped);
+}
+
+// In a window 2000 high the branches meet the asymptote's columns inside it: the tails run
+// from there to the bottom edge on the left and to the top edge on the right.
+TEST(TraceLinear, DrawsTheTailsAlongTheAsymptote) {
+    Traced t(StartUpHyperbola(), "", {0, 0, 5, -5, 5, -1000, 1000});
+    const std::set<int>& left = t.Columns[143];
+    const std::set<int>& right = t.Columns[144];
+    EXPECT_TRUE(Contiguous(left));
+    EXPECT_TRUE(Contiguous(right));
+    EXPECT_EQ(*left.rbegin(), 475); // rows 476 and 477 hold the tick at -2 already
+    EXPECT_GT(*left.begin(), 239);
+    EXPECT_EQ(*right.begin(), 0);
+    EXPECT_LT(*right.rbegin(), 238);
 }
 
 TEST(TraceLinear, ClampedPointsPullAParabolaToTheTopEdge) {

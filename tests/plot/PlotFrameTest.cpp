@@ -104,6 +104,8 @@ TEST(SetUpPlotFrame, PlacesTheAreaAtTheRightOfTheScreen) {
         EXPECT_EQ(g.GetView(), (ViewPort{f.AreaLeft, 1, f.AreaRight, f.AreaBottom, true}));
         EXPECT_EQ(g.GetDrawColour(), pc.P.Config.MainColour);
         EXPECT_FALSE(pc.P.OverflowFlag);
+        // The 8x8 font on 200 rows, the scaled stroked font on more.
+        EXPECT_EQ(TextLineHeight(pc.P) == 8, g.MaxY() <= 200);
     }
 }
 
