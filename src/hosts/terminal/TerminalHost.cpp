@@ -96,8 +96,10 @@ public:
         screen_ = newterm(nullptr, stdout, stdin);
         if (screen_ == nullptr) {
             const char* term = std::getenv("TERM");
-            throw HostStartFailed(std::string("cannot use the terminal type \"") +
-                                  (term != nullptr ? term : "") + "\"");
+            throw HostStartFailed(term == nullptr || *term == '\0'
+                                      ? std::string("TERM is not set: the terminal type is unknown")
+                                      : std::string("cannot use the terminal type \"") + term +
+                                            "\"");
         }
         cbreak();
         noecho();

@@ -100,6 +100,10 @@ std::vector<SymbolCell> SymbolPicture(const IndexedPicture& picture, int columns
     chafa_canvas_config_set_geometry(config.get(), columns, rows);
     chafa_canvas_config_set_canvas_mode(config.get(), CanvasMode(colours));
     chafa_canvas_config_set_symbol_map(config.get(), symbols.get());
+    if (colours == SymbolColours::Monochrome) {
+        // With ink or no ink alone, the grey of a thin line scaled down would vanish.
+        chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_ORDERED);
+    }
     ChafaPtr<ChafaCanvas> canvas = DrawnCanvas(config.get(), picture);
 
     std::vector<SymbolCell> cells;
