@@ -42,6 +42,27 @@ TEST(PlotFrame, ARegionHalfAsWideIsDrawnAndLeftForTheMenu) {
     EXPECT_EQ(s.ExitCode, 0);
 }
 
+// ASPECT as typed in the graphics options: values whose area would not fit get the nearest
+// width that does, its frame on the screen.
+TEST(PlotFrame, AnAspectThatDoesNotFitStillGivesAFramedDrawing) {
+    const struct {
+        const char* Aspect;
+        int FrameColumn; // left edge of the frame, one column left of the area
+    } cases[] = {{"1", 160}, {"0", 1}, {"-2", 1}, {"0.000001", 1}, {"1000", 636}};
+    for (const auto& c : cases) {
+        const Session s = RunSession(Conic("", "") + "43" + c.Aspect + "<Enter>" +
+                                     std::string(NEIGHBOURHOOD) + "<dump:drawing>16");
+        SCOPED_TRACE(c.Aspect);
+        EXPECT_EQ(s.ExitCode, 0);
+        const IndexedImage drawing = ReadIndexedPng(s.Png("drawing"));
+        // Above the unit labels, which may reach the frame when the text column is squeezed.
+        for (int y = 0; y < 400; ++y) {
+            EXPECT_EQ(drawing.At(c.FrameColumn, y), 11) << y;
+        }
+        EXPECT_EQ(drawing.At(c.FrameColumn - 1, 479), 0);
+    }
+}
+
 // Keys 4 and 5 show the overlays a conic has and hide them again; the others are ignored.
 void ExpectOverlays(const Session& s, bool axes, bool asymptotes) {
     const IndexedImage drawn = ReadIndexedPng(s.Png("drawn"));
