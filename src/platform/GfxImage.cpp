@@ -65,11 +65,16 @@ void PackRow(const ImageFormat& format, std::span<const std::uint8_t> pixels, st
     const std::size_t width = pixels.size();
     const std::size_t strip = (width + 7) / 8;
     if (format.Layout == ImageLayout::Planar) {
+        std::uint8_t* plane3 = out;
+        std::uint8_t* plane2 = plane3 + strip;
+        std::uint8_t* plane1 = plane2 + strip;
+        std::uint8_t* plane0 = plane1 + strip;
         for (std::size_t group = 0; group < strip; ++group) {
             const std::uint64_t eight = LoadGroup(pixels, 8 * group);
-            for (int plane = PLANES - 1; plane >= 0; --plane) {
-                out[(PLANES - 1 - plane) * strip + group] = GatherBits(eight, plane);
-            }
+            plane3[group] = GatherBits(eight, 3);
+            plane2[group] = GatherBits(eight, 2);
+            plane1[group] = GatherBits(eight, 1);
+            plane0[group] = GatherBits(eight, 0);
         }
     } else if (format.BitsPerPixel == 1) {
         for (std::size_t group = 0; group < strip; ++group) {
