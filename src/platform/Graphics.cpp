@@ -5,7 +5,7 @@
 #include "platform/GfxRaster.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace {
 
