@@ -105,14 +105,15 @@ public:
     std::uint64_t Version() const;
 
 private:
+    // False, with the error set, before InitGraph and after ShutGraph.
     bool Ready();
     // Where drawing may land, in screen coordinates.
     PixelRect ClipRect() const;
     void Apply(std::span<const Pixel> pixels);
     void Changed() { ++version_; }
 
-    int hardware_;
-    int detected_ = 0;
+    int hardware_;     // what detection finds
+    int detected_ = 0; // reported once the device has been started
     std::array<bool, 4> installed_{};
     bool strokedFontInstalled_ = false;
     bool started_ = false;
