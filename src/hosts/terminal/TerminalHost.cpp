@@ -59,16 +59,6 @@ bool IsCharacter(const TerminalKey& key, std::uint32_t character) {
     return key.What == TerminalKey::Kind::Character && key.Value == character;
 }
 
-void WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
 // Box drawing and the PC's symbols need a UTF-8 character set; only LC_CTYPE is
 // touched, so that numbers keep the program's own format.
 void UseUtf8Characters() {

@@ -29,6 +29,15 @@ CellPixels CellPixelsOf(int fd) {
     return CellPixels{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
 
+cchar_t Cell(char32_t glyph, attr_t attributes, int pair) {
+    const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+    cchar_t cell{};
+    setcchar(&cell, text, attributes, static_cast<short>(pair), nullptr);
+    return cell;
+}
+
+} // namespace
+
 void WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -38,15 +47,6 @@ void WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
-
-cchar_t Cell(char32_t glyph, attr_t attributes, int pair) {
-    const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
-    cchar_t cell{};
-    setcchar(&cell, text, attributes, static_cast<short>(pair), nullptr);
-    return cell;
-}
-
-} // namespace
 
 std::optional<CellArea> TextArea(int columns, int rows) {
     if (columns < Console::COLUMNS || rows < Console::ROWS) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class PictureMode { Sixel, Symbols };
 
@@ -15,6 +16,9 @@ std::optional<CellArea> TextArea(int columns, int rows);
 
 // The one line shown instead of the text screen on a terminal too small for it.
 std::string EnlargeRequest(int columns, int rows);
+
+// Writes straight to the terminal, past ncurses: sixel images, queries.
+void WriteAll(int fd, std::string_view bytes);
 
 // Shows the emulated monitor on the ncurses screen, which must be running: the text
 // screen as cells, the graphics screen as symbols or as a sixel image.
