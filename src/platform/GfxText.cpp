@@ -4,6 +4,7 @@
 #include "platform/GfxStrokeFont.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,31 @@ std::int64_t StrokedUnits(std::string_view text) {
         units += glyph.Right - glyph.Left;
     }
     return units;
+}
+
+// Strokes cross and touch, but each pixel must be set once for XOR to undo the text. The
+// pixels are clipped to the screen, so a mask over their bounding box stays small.
+std::vector<Pixel> WithoutRepeats(std::vector<Pixel> pixels) {
+    if (pixels.empty()) {
+        return pixels;
+    }
+    auto [minX, maxX] = std::minmax_element(
+        pixels.begin(), pixels.end(), [](const Pixel& a, const Pixel& b) { return a.X < b.X; });
+    auto [minY, maxY] = std::minmax_element(
+        pixels.begin(), pixels.end(), [](const Pixel& a, const Pixel& b) { return a.Y < b.Y; });
+    const std::int64_t left = minX->X, top = minY->Y;
+    const std::int64_t width = maxX->X - left + 1;
+    std::vector<bool> seen(static_cast<std::size_t>(width * (maxY->Y - top + 1)));
+    std::size_t kept = 0;
+    for (const Pixel& pixel : pixels) {
+        auto at = seen[static_cast<std::size_t>((pixel.Y - top) * width + (pixel.X - left))];
+        if (!at) {
+            at = true;
+            pixels[kept++] = pixel;
+        }
+    }
+    pixels.resize(kept);
+    return pixels;
 }
 
 std::vector<Pixel> BitmapTextPixels(int size, std::int64_t x, std::int64_t y, std::string_view text,
@@ -70,9 +96,7 @@ std::vector<Pixel> StrokedTextPixels(const TextStyle& style, std::int64_t x, std
         }
         pen += glyph.Right - glyph.Left;
     }
-    std::sort(pixels.begin(), pixels.end());
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-    return pixels;
+    return WithoutRepeats(std::move(pixels));
 }
 
 } // namespace
