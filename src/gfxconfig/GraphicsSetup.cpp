@@ -82,6 +82,11 @@ DrawingColours ModeColours(int driver, int mode, int maxColour, DrawingColours c
     case 3:
     case 4:
     case 9:
+        // The 64 KB EGA shows 640 x 350 in four colours, where 12, 11, 14 and 15 would
+        // mask to 0, 3, 2 and 3 and the asymptotes would vanish: take the four-colour set.
+        if (maxColour == 3) {
+            return {1, 1, 2, 3};
+        }
         return {12, 11, 14, 15};
     default: {
         const auto colour = static_cast<std::int16_t>(maxColour);

@@ -52,7 +52,7 @@ TEST(ModeColours, FollowDriverAndMode) {
         {8, 2, 3, {1, 1, 2, 3}},      {1, 4, 1, {1, 1, 1, 1}},      {2, 5, 1, {1, 1, 1, 1}},
         {1, 6, 1, current},           {3, 0, 15, {12, 11, 14, 15}}, {4, 1, 15, {12, 11, 14, 15}},
         {9, 2, 15, {12, 11, 14, 15}}, {5, 3, 1, {1, 1, 1, 1}},      {7, 0, 1, {1, 1, 1, 1}},
-        {10, 0, 1, {1, 1, 1, 1}},
+        {10, 0, 1, {1, 1, 1, 1}},     {4, 1, 3, {1, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ModeColours(c.Driver, c.Mode, c.MaxColour, current), c.Expected)
