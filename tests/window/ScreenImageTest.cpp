@@ -1,6 +1,8 @@
 #include "hosts/window/ScreenImage.h"
 
 #include "platform/Console.h"
+#include "platform/Cp437.h"
+#include "platform/TextFont.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -71,6 +73,28 @@ TEST(TextRendering, LineDrawingCharactersContinueIntoTheNinthColumn) {
         EXPECT_EQ(image.At(ninth, 4 * 16 + 8), Colour(c.Continues ? 15 : 0)) << int(c.Code);
         EXPECT_EQ(image.At(ninth, 4 * 16 + 0), Colour(0))
             << "only the eighth column repeats, code " << int(c.Code);
+    }
+}
+
+TEST(TextRendering, BoxLinesOfThePcFontJoinAcrossCells) {
+    Console text;
+    text.ClearScreen();
+    text.MoveCursor(1, 1);
+    text.Write(Cp437("───H"));
+    const RgbImage image = RenderText(text, TextGlyph, false);
+    int lineRows = 0;
+    for (int y = 0; y < 16; ++y) {
+        if (TextGlyph(0xC4)[static_cast<std::size_t>(y)] != 0xFF) {
+            continue;
+        }
+        ++lineRows;
+        for (int x = 0; x < 3 * 9; ++x) {
+            EXPECT_EQ(image.At(x, y), Colour(15)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(lineRows, 0) << "the line has a full row";
+    for (int y = 0; y < 16; ++y) {
+        EXPECT_EQ(image.At(3 * 9 + 8, y), Colour(0)) << "H keeps a blank ninth column";
     }
 }
 

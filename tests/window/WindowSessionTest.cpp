@@ -3,6 +3,7 @@
 #include "platform/TextFont.h"
 #include "support/Session.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -40,8 +41,10 @@ int RunOnVirtualDisplay(const std::filesystem::path& dir, const std::string& scr
                         << "wait_for() { for i in $(seq 600); do [ -e \"$1\" ] && return 0; "
                            "sleep 0.05; done; echo \"no $1\" >&2; return 1; }\n"
                         << script;
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' bash " + file.string() +
-                                " >" + (dir / "session.log").string() + " 2>&1";
+    // Sessions run side by side under ctest: each looks for a free display from its own number.
+    const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) +
+                                " -s '-screen 0 1280x1024x24' bash " + file.string() + " >" +
+                                (dir / "session.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -153,6 +156,26 @@ TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+TEST(WindowStart, DisplayThatCannotBeOpenedGivesOneLineAndExitCodeOne) {
+    const auto dir = FreshTempDir();
+    struct Case {
+        const char* Environment;
+        const char* Reason;
+    };
+    for (const Case& c : {Case{"DISPLAY=:987", "DISPLAY=:987"},
+                          Case{"-u DISPLAY", "DISPLAY and WAYLAND_DISPLAY are unset"}}) {
+        const std::string command = std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
+                                    c.Environment + " " + TRAVESI_BINARY +
+                                    " --frontend=window --keys=x 2>" + (dir / "err").string();
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << c.Environment;
+        const std::string err = ReadText(dir / "err");
+        EXPECT_TRUE(err.starts_with("travesi: cannot open a window")) << err;
+        EXPECT_NE(err.find(c.Reason), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "platform/TextFont.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,15 +38,36 @@ HostStartFailed StartFailure(const std::string& what) {
     return HostStartFailed(what + ": " + SDL_GetError());
 }
 
-// SDL's video for the life of the window.
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// SDL's video for the life of the window, on the desktop's own display only: SDL would
+// otherwise fall back on drivers that show nothing, and the program would wait unseen.
 struct SdlVideo {
     SdlVideo() {
+        std::string drivers;
+        std::string displays;
+        // Wayland first: there a high-DPI window gets pixels of its own, not scaled ones.
+        for (const auto& [variable, driver] :
+             {std::pair{"WAYLAND_DISPLAY", "wayland"}, std::pair{"DISPLAY", "x11"}}) {
+            if (const std::string value = Variable(variable); !value.empty()) {
+                drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+                displays += (displays.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+            }
+        }
+        if (drivers.empty() && Variable("SDL_VIDEODRIVER").empty()) {
+            throw HostStartFailed(
+                "cannot open a window: no desktop display (DISPLAY and WAYLAND_DISPLAY are unset)");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         // A teaching program left open at a menu should not keep the screen saver away, nor
         // turn off the desktop's compositor.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw StartFailure("cannot open a window");
+            throw StartFailure("cannot open a window on " + displays);
         }
     }
     ~SdlVideo() {
@@ -169,7 +192,9 @@ bool WindowHost::KeyWaiting(const Display& display) {
 }
 
 bool WindowHost::CursorBlinks(const Display& display) const {
-    return !display.Gfx.GraphicsShown() && display.Text.CursorVisible();
+    // Nobody sees a minimised window blink; it sleeps until it is shown again.
+    const bool minimised = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED;
+    return !minimised && !display.Gfx.GraphicsShown() && display.Text.CursorVisible();
 }
 
 Shown WindowHost::WhatIsShown(const Display& display) const {
