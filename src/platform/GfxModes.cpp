@@ -23,7 +23,7 @@ constexpr std::array<Rgb, 2> MONO{BLACK, WHITE};
 
 struct ModeRow {
     int Driver, Mode;
-    ModeSpec Spec;
+    ModeFacts Facts;
 };
 
 constexpr int CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMONO = 5, IBM8514 = 6, HERC = 7, ATT400 = 8,
@@ -98,10 +98,10 @@ std::pair<int, int> ModeRangeOf(int driver) {
     }
 }
 
-std::optional<ModeSpec> FindMode(int driver, int mode) {
+std::optional<ModeFacts> FindMode(int driver, int mode) {
     for (const ModeRow& row : MODES) {
         if (row.Driver == driver && row.Mode == mode) {
-            return row.Spec;
+            return row.Facts;
         }
     }
     return std::nullopt;

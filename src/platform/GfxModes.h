@@ -13,7 +13,7 @@
 // How a driver lays out a saved image.
 enum class ImageLayout { Packed, Planar };
 
-struct ModeSpec {
+struct ModeFacts {
     int Width = 0, Height = 0;
     int Colours = 0;
     std::string_view Name;
@@ -27,6 +27,6 @@ ImageLayout ImageLayoutOf(LinkedDriver driver);
 // Lowest and highest mode of a driver; (0, 0) for a number that is no adapter.
 std::pair<int, int> ModeRangeOf(int driver);
 // nullopt when the driver has no linked code or the mode is outside its range.
-std::optional<ModeSpec> FindMode(int driver, int mode);
+std::optional<ModeFacts> FindMode(int driver, int mode);
 // Pixels shown so that every mode fills a 4:3 monitor: xasp for yasp 10000.
 int AspectXOf(int width, int height);

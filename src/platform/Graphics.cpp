@@ -87,17 +87,17 @@ void Graphics::EnterGraphMode(int mode) {
     if (!Ready()) {
         return;
     }
-    const std::optional<ModeSpec> spec = FindMode(driver_, mode);
-    if (!spec) {
+    const std::optional<ModeFacts> facts = FindMode(driver_, mode);
+    if (!facts) {
         lastError_ = GR_INVALID_MODE;
         return;
     }
     mode_ = mode;
-    width_ = spec->Width;
-    height_ = spec->Height;
-    maxColour_ = spec->Colours - 1;
+    width_ = facts->Width;
+    height_ = facts->Height;
+    maxColour_ = facts->Colours - 1;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
-    palette_.assign(spec->Palette.begin(), spec->Palette.end());
+    palette_.assign(facts->Palette.begin(), facts->Palette.end());
     view_ = {0, 0, width_ - 1, height_ - 1, true};
     backColour_ = 0;
     drawColour_ = maxColour_;
@@ -123,8 +123,8 @@ void Graphics::ShutGraph() {
 }
 
 std::string Graphics::ModeName(int mode) const {
-    const std::optional<ModeSpec> spec = FindMode(driver_, mode);
-    return spec ? std::string(spec->Name) : std::string();
+    const std::optional<ModeFacts> facts = FindMode(driver_, mode);
+    return facts ? std::string(facts->Name) : std::string();
 }
 
 std::pair<int, int> Graphics::DeviceAspect() const {
