@@ -6,13 +6,6 @@
 
 namespace {
 
-// Credits, coefficient entry kept as it is, any key after the analysis.
-constexpr std::string_view TO_MENU = "x<Enter><Enter>s ";
-
-std::string Keys(std::string_view tail) {
-    return std::string(TO_MENU) + std::string(tail);
-}
-
 std::string At(int column, std::string_view text) {
     return std::string(static_cast<std::size_t>(column - 1), ' ') + std::string(text);
 }
@@ -42,16 +35,16 @@ std::vector<std::string> AspectScreen(std::string_view shown) {
 }
 
 TEST(GraphicsOptionsMenu, OnlyOneTwoOrThreeLeaveIt) {
-    const Session s = RunSession(Keys("4<dump:menu><Esc><Enter>09x <F2><dump:still>1<Esc>6"));
+    const Session s = RunSession(FromMenu("4<dump:menu><Esc><Enter>09x <F2><dump:still>1<Esc>6"));
     EXPECT_EQ(s.Rows("menu"), OptionsScreen(true));
     EXPECT_EQ(s.Rows("still"), OptionsScreen(true));
     EXPECT_EQ(s.ExitCode, 0);
 }
 
 TEST(GraphicsOptionsMenu, ChoiceTwoTwiceRestoresTheAxesSwitch) {
-    const Session s = RunSession(Keys("42<dump:off>x"
-                                      "4<dump:menuoff>2<dump:on>x"
-                                      "4<dump:menuon>1<Esc>6"));
+    const Session s = RunSession(FromMenu("42<dump:off>x"
+                                          "4<dump:menuoff>2<dump:on>x"
+                                          "4<dump:menuon>1<Esc>6"));
     EXPECT_EQ(s.Rows("off"), WithAxesChoice(OptionsScreen(true), false));
     EXPECT_EQ(s.Rows("menuoff"), OptionsScreen(false));
     EXPECT_EQ(s.Rows("on"), WithAxesChoice(OptionsScreen(false), true));
@@ -60,10 +53,10 @@ TEST(GraphicsOptionsMenu, ChoiceTwoTwiceRestoresTheAxesSwitch) {
 }
 
 TEST(EditAspect, EmptyKeepsCommaIsAskedAgainPointIsTaken) {
-    const Session s = RunSession(Keys("43<dump:aspect><Enter>"
-                                      "43<dump:kept>1,5<Enter><dump:reask>1.5<Enter>"
-                                      "43<dump:changed>x<Enter>2.50000000000e1<Enter>"
-                                      "43<dump:cut><Enter>6"));
+    const Session s = RunSession(FromMenu("43<dump:aspect><Enter>"
+                                          "43<dump:kept>1,5<Enter><dump:reask>1.5<Enter>"
+                                          "43<dump:changed>x<Enter>2.50000000000e1<Enter>"
+                                          "43<dump:cut><Enter>6"));
     EXPECT_EQ(s.Rows("aspect"), AspectScreen("1"));
     EXPECT_NE(s.Json("aspect").find(R"("cursor":{"col":15,"row":21,"visible":true})"),
               std::string::npos)
@@ -77,11 +70,11 @@ TEST(EditAspect, EmptyKeepsCommaIsAskedAgainPointIsTaken) {
 }
 
 TEST(EditAspect, ATypedValueLastsUntilTheNextResolutionChoice) {
-    const Session s = RunSession(Keys("432<Enter>"
-                                      "42x"
-                                      "43<dump:typed><Enter>"
-                                      "415"
-                                      "43<dump:reset><Enter>6"));
+    const Session s = RunSession(FromMenu("432<Enter>"
+                                          "42x"
+                                          "43<dump:typed><Enter>"
+                                          "415"
+                                          "43<dump:reset><Enter>6"));
     EXPECT_EQ(s.Rows("typed")[19], "Valore attuale di \"ASPECT\" : 2");
     EXPECT_EQ(s.Rows("reset")[19], "Valore attuale di \"ASPECT\" : 1");
     EXPECT_EQ(s.ExitCode, 0);

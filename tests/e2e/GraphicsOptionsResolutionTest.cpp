@@ -6,13 +6,6 @@
 
 namespace {
 
-// Credits, coefficient entry kept as it is, any key after the analysis.
-constexpr std::string_view TO_MENU = "x<Enter><Enter>s ";
-
-std::string Keys(std::string_view tail) {
-    return std::string(TO_MENU) + std::string(tail);
-}
-
 std::string At(int column, std::string_view text) {
     return std::string(static_cast<std::size_t>(column - 1), ' ') + std::string(text);
 }
@@ -45,14 +38,14 @@ const std::vector<std::string> VGA_ENTRIES{"320 x 200 CGA C1",  "640 x 200 CGA H
                                            "640 x 350 EGA",     "640 x 480 VGA"};
 
 TEST(ResolutionChooser, VgaOffersSixEntries) {
-    const Session s = RunSession(Keys("41<dump:chooser><Esc>6"));
+    const Session s = RunSession(FromMenu("41<dump:chooser><Esc>6"));
     EXPECT_EQ(s.Rows("chooser"), Chooser(22, "640 x 480 VGA", VGA_ENTRIES));
     EXPECT_EQ(Device(s, "chooser"), DeviceState(9, 9, 2, 639, 479));
     EXPECT_EQ(s.ExitCode, 0);
 }
 
 TEST(ResolutionChooser, CgaOffersTheFiveDeviceModes) {
-    const Session s = RunSession(Keys("41<dump:chooser><Esc>6"), {"--adapter=cga"});
+    const Session s = RunSession(FromMenu("41<dump:chooser><Esc>6"), {"--adapter=cga"});
     EXPECT_EQ(s.Rows("chooser"),
               Chooser(19, "320 x 200 CGA C1",
                       {"320 x 200 CGA C0", "320 x 200 CGA C1", "320 x 200 CGA C2",
@@ -61,8 +54,8 @@ TEST(ResolutionChooser, CgaOffersTheFiveDeviceModes) {
 }
 
 TEST(ResolutionChooser, EgaMonoOffersEmulationAndItsOwnMode) {
-    const Session s = RunSession(Keys("41<dump:chooser>3"
-                                      "41<dump:again><Esc>6"),
+    const Session s = RunSession(FromMenu("41<dump:chooser>3"
+                                          "41<dump:again><Esc>6"),
                                  {"--adapter=egamono"});
     const std::vector<std::string> screen = Chooser(
         19, "640 X 350 EGA MONO",
@@ -73,7 +66,7 @@ TEST(ResolutionChooser, EgaMonoOffersEmulationAndItsOwnMode) {
 }
 
 TEST(ResolutionChooser, HerculesHasOnlyItsMessage) {
-    const Session s = RunSession(Keys("41<dump:message>x<dump:menu>6"), {"--adapter=herc"});
+    const Session s = RunSession(FromMenu("41<dump:message>x<dump:menu>6"), {"--adapter=herc"});
     std::vector<std::string> screen(25);
     screen[9] = "La scheda grafica monocromatica Hercules ammette solo un tipo di risoluzione";
     screen[10] = "(peraltro molto buona: 720x348).";
@@ -85,8 +78,9 @@ TEST(ResolutionChooser, HerculesHasOnlyItsMessage) {
 
 TEST(ResolutionChooser, OtherKeysWaitAndEnterOrEscLeaveEverything) {
     for (const char* leave : {"<Enter>", "<Esc>"}) {
-        const Session s = RunSession(Keys(std::string("41<dump:chooser>69 a<Right>:/<dump:still>") +
-                                          leave + "<dump:menu>43<dump:aspect><Enter>6"));
+        const Session s =
+            RunSession(FromMenu(std::string("41<dump:chooser>69 a<Right>:/<dump:still>") + leave +
+                                "<dump:menu>43<dump:aspect><Enter>6"));
         EXPECT_EQ(s.Rows("still"), s.Rows("chooser")) << leave;
         EXPECT_EQ(s.Rows("menu")[2], At(37, "OPZIONI")) << leave;
         EXPECT_EQ(Device(s, "menu"), DeviceState(9, 9, 2, 639, 479)) << leave;
@@ -96,12 +90,12 @@ TEST(ResolutionChooser, OtherKeysWaitAndEnterOrEscLeaveEverything) {
 }
 
 TEST(ResolutionChooser, CgaEmulationOnVgaAndBack) {
-    const Session s = RunSession(Keys("410"
-                                      "41<dump:cga><Esc>"
-                                      "412"
-                                      "41<dump:mcga><Esc>"
-                                      "415<dump:menu>"
-                                      "41<dump:vga><Esc>6"));
+    const Session s = RunSession(FromMenu("410"
+                                          "41<dump:cga><Esc>"
+                                          "412"
+                                          "41<dump:mcga><Esc>"
+                                          "415<dump:menu>"
+                                          "41<dump:vga><Esc>6"));
     EXPECT_EQ(s.Rows("cga"), Chooser(20, "320 x 200 Cga C1", VGA_ENTRIES));
     EXPECT_EQ(Device(s, "cga"), DeviceState(9, 1, 1, 319, 199));
     EXPECT_EQ(s.Rows("mcga"), Chooser(20, "640 x 480 Mcga Hi", VGA_ENTRIES));
@@ -139,8 +133,9 @@ TEST(ResolutionChooser, EachChoiceSetsTheModesAspect) {
         {"mcga", '5', "1", "\"driver\":2,\"mode\":5"},
     };
     for (const Case& c : cases) {
-        const Session s = RunSession(Keys(std::string("41") + c.Entry + "43<dump:aspect><Enter>6"),
-                                     {std::string("--adapter=") + c.Adapter});
+        const Session s =
+            RunSession(FromMenu(std::string("41") + c.Entry + "43<dump:aspect><Enter>6"),
+                       {std::string("--adapter=") + c.Adapter});
         EXPECT_EQ(s.Rows("aspect")[19], std::string("Valore attuale di \"ASPECT\" : ") + c.Aspect)
             << c.Adapter << " " << c.Entry;
         EXPECT_NE(s.Json("aspect").find(c.Device), std::string::npos)
@@ -149,9 +144,9 @@ TEST(ResolutionChooser, EachChoiceSetsTheModesAspect) {
 }
 
 TEST(ResolutionChooser, EgaMonoLeavesTheEmulationForItsOwnMode) {
-    const Session s = RunSession(Keys("412"
-                                      "413"
-                                      "41<dump:mono><Esc>43<dump:aspect><Enter>6"),
+    const Session s = RunSession(FromMenu("412"
+                                          "413"
+                                          "41<dump:mono><Esc>43<dump:aspect><Enter>6"),
                                  {"--adapter=egamono"});
     EXPECT_EQ(Device(s, "mono"), DeviceState(5, 5, 3, 639, 349));
     EXPECT_EQ(s.Rows("mono")[0], At(19, "La risoluzione attuale è 640 X 350 EGA MONO"));

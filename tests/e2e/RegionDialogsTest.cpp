@@ -6,14 +6,8 @@
 
 namespace {
 
-// Credits, coefficient entry kept as it is, any key after the analysis.
-constexpr std::string_view TO_MENU = "x<Enter><Enter>s ";
 // The script ends at the last question, where the headless run stops with code 3.
 constexpr int SCRIPT_USED_UP = 3;
-
-std::string Keys(std::string_view tail) {
-    return std::string(TO_MENU) + std::string(tail);
-}
 
 std::string At(int column, std::string_view text) {
     return std::string(static_cast<std::size_t>(column - 1), ' ') + std::string(text);
@@ -45,9 +39,9 @@ std::vector<std::string> CentreScreen() {
 }
 
 TEST(NeighbourhoodDialog, AsksCentreThenRadiusAgainUntilPositive) {
-    const Session s = RunSession(Keys("2<dump:centre><Enter><Enter><dump:radius>"
-                                      "0<Enter><dump:zero>-3<Enter><Enter><dump:confirm>"
-                                      "<Esc>x<dump:still>n<dump:again>"));
+    const Session s = RunSession(FromMenu("2<dump:centre><Enter><Enter><dump:radius>"
+                                          "0<Enter><dump:zero>-3<Enter><Enter><dump:confirm>"
+                                          "<Esc>x<dump:still>n<dump:again>"));
     EXPECT_EQ(s.Rows("centre"), CentreScreen());
     EXPECT_EQ(CursorOf(s, "centre"), R"("cursor":{"col":19,"row":6,"visible":true})");
 
@@ -72,14 +66,14 @@ TEST(NeighbourhoodDialog, AsksCentreThenRadiusAgainUntilPositive) {
 }
 
 TEST(NeighbourhoodDialog, EnterInTheOptionsMenuOpensIt) {
-    const Session s = RunSession(Keys("<Enter><dump:centre>"));
+    const Session s = RunSession(FromMenu("<Enter><dump:centre>"));
     EXPECT_EQ(s.Rows("centre"), CentreScreen());
 }
 
 TEST(RectangleDialog, ReversedOrEqualEndsAskTheAxisAgain) {
-    const Session s = RunSession(Keys("3<dump:x>2<Enter>2<Enter><dump:xagain>1<Enter>3<Enter>"
-                                      "<dump:y>4<Enter>-4<Enter><dump:yagain><Enter>7<Enter>"
-                                      "<dump:confirm>n<dump:redraw>"));
+    const Session s = RunSession(FromMenu("3<dump:x>2<Enter>2<Enter><dump:xagain>1<Enter>3<Enter>"
+                                          "<dump:y>4<Enter>-4<Enter><dump:yagain><Enter>7<Enter>"
+                                          "<dump:confirm>n<dump:redraw>"));
     std::vector<std::string> x = DialogScreen();
     x[4] = At(5, "Valori della X :");
     x[5] = At(10, "da :");

@@ -12,12 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Credits, coefficient entry kept as it is, any key after the analysis.
-const std::string TO_MENU = "x<Enter><Enter>s ";
 // Resolution chooser entry 0: 320 x 200 CGA C1 through the CGA driver.
 const std::string CGA_EMULATION = "410";
-// The default neighbourhood, confirmed: the drawing screen follows.
-const std::string DRAWING = "2<Enter><Enter><Enter>s";
 // The command list sits in the text column, from 9 to 15 lines of 8 pixels down.
 constexpr int BAND_TOP = 9 * 8, BAND_BOTTOM = 15 * 8;
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Credits, coefficient entry kept as it is, any key after the analysis.
-const std::string TO_MENU = "x<Enter><Enter>s ";
-
 class ExpectedScreen {
 public:
     ExpectedScreen() { rows_.fill(std::u32string(80, U' ')); }

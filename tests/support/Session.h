@@ -8,6 +8,16 @@
 #include <string_view>
 #include <vector>
 
+// Keys that pass the credits screen, keep the start-up conic and leave its analysis.
+inline const std::string TO_MENU = "x<Enter><Enter>s ";
+// From the options menu: the neighbourhood of the last region, confirmed, then drawn.
+inline const std::string DRAWING = "2<Enter><Enter><Enter>s";
+
+// Keys from the options menu of the first conic on.
+inline std::string FromMenu(std::string_view keys) {
+    return TO_MENU + std::string(keys);
+}
+
 // One run of the real program through the headless host, in a fresh temporary
 // folder that serves as dump directory and as drive C:.
 struct Session {

@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Credits, coefficient entry kept as it is, any key after the analysis.
-const std::string TO_MENU = "x<Enter><Enter>s ";
 const std::string SMCUP = "\x1b[?1049h";
 const std::string RMCUP = "\x1b[?1049l";
 const std::string SHOW_CURSOR = "\x1b[?25h";
@@ -176,7 +174,7 @@ struct GraphicsCase {
 };
 
 TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
-    const std::string drawing = TO_MENU + "2<Enter><Enter><Enter>s";
+    const std::string drawing = TO_MENU + DRAWING;
     const std::vector<GraphicsCase> cases{
         {"symbols", "", false},
         {"sixel", "", true},

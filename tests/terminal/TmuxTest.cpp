@@ -7,11 +7,6 @@
 
 namespace {
 
-// Credits, coefficient entry kept as it is, any key after the analysis.
-const std::string TO_MENU = "x<Enter><Enter>s ";
-// The default neighbourhood, confirmed: the start-up hyperbola is drawn.
-const std::string DRAWING = "2<Enter><Enter><Enter>s";
-
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
