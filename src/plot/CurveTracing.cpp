@@ -1,5 +1,6 @@
 #include "plot/CurveTracing.h"
 
+#include "analysis/Classification.h"
 #include "app/Program.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
@@ -45,13 +46,6 @@ void DrawTail(Program& p, int col, double x) {
     const double yAsymptote = -(a.a * x + a.c) / a.b;
     const int r = RowOf(p, y);
     p.Pc.Gfx.DrawLine(col, r, col, y < yAsymptote ? p.Frame.LastRow : 0);
-}
-
-// The empty set of the parabolic family leaves the lines of an earlier conic behind, so its
-// test is repeated here: the conic is a square minus a positive constant.
-bool ImaginaryParallelLines(const ConicMatrix& m) {
-    const double l = m.a22 == 0 ? m.a11 * m.a33 - m.a13 * m.a13 : m.a22 * m.a33 - m.a23 * m.a23;
-    return l > 0;
 }
 
 } // namespace
@@ -170,9 +164,12 @@ void TraceLinear(Program& p) {
 }
 
 void TraceDegenerate(Program& p) {
+    // The kind decides which records hold lines: the empty sets and the whole plane leave
+    // those of an earlier conic behind.
     const AnalysisResults& a = p.Analysis;
     const int colour = p.Config.MainColour;
-    if (a.DetA33 > 0) {
+    switch (ClassifyConic(p.Matrix, {a.DetA33, a.MatrixDet})) {
+    case ConicKind::Point: {
         const PlotRegion& r = p.Region;
         const PlotFrame& f = p.Frame;
         if (WithinColumns(r, f, a.CentreX) && WithinRows(r, f, a.CentreY)) {
@@ -181,11 +178,19 @@ void TraceDegenerate(Program& p) {
             p.Pc.Gfx.PlotPixel(px, py, colour);
             p.Pc.Gfx.DrawCircle(px, py, 1);
         }
-    } else if (a.DetA33 < 0) {
+        break;
+    }
+    case ConicKind::IntersectingLines:
         DrawWindowLine(p, a.AsymptoteLine1, colour);
         DrawWindowLine(p, a.AsymptoteLine2, colour);
-    } else if (!ImaginaryParallelLines(p.Matrix)) {
+        break;
+    case ConicKind::DoubleLine:
+    case ConicKind::ParallelLines:
+    case ConicKind::FirstDegreeLine:
         DrawWindowLine(p, a.AxisLine1, colour);
         DrawWindowLine(p, a.AxisLine2, colour);
+        break;
+    default:
+        break;
     }
 }

@@ -174,6 +174,12 @@ TEST(TraceDegenerate, DrawsTheLinesOfTheConicAndNeverThoseOfAnEarlierOne) {
     TestConic noLine = ParallelLines();
     noLine.Matrix = Conic(0, 0, 0, 1, 1, 0);
     noLine.Analysis.AxisLine1 = noLine.Analysis.AxisLine2 = {0, 0, 1};
+    // Without second-degree terms: no point at all, or the whole plane; both keep the
+    // parallel lines of the conic before.
+    TestConic noSolution = ParallelLines();
+    noSolution.Matrix = Conic(0, 0, 0, 0, 0, 3);
+    TestConic wholePlane = ParallelLines();
+    wholePlane.Matrix = Conic(0, 0, 0, 0, 0, 0);
     const struct {
         TestConic Conic;
         std::vector<LineCoeffs> Lines;
@@ -182,6 +188,8 @@ TEST(TraceDegenerate, DrawsTheLinesOfTheConicAndNeverThoseOfAnEarlierOne) {
         {IntersectingLines(), {{1, -1, 0}, {-1, -1, 0}}},
         {ImaginaryLines(), {}},
         {noLine, {}},
+        {noSolution, {}},
+        {wholePlane, {}},
     };
     for (const auto& c : cases) {
         Traced t(c.Conic);
