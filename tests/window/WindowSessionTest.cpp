@@ -34,17 +34,20 @@ std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs a bash script on a virtual X display of its own; gives the script's exit status.
+// Runs a bash script on a virtual X display of its own, whose screen the script finds in the
+// file $SCREEN; gives the script's exit status.
 int RunOnVirtualDisplay(const std::filesystem::path& dir, const std::string& script) {
     const auto file = dir / "session.sh";
     std::ofstream(file) << "set -u\n"
                         << "wait_for() { for i in $(seq 600); do [ -e \"$1\" ] && return 0; "
                            "sleep 0.05; done; echo \"no $1\" >&2; return 1; }\n"
+                        << "SCREEN=" << dir / "Xvfb_screen0"
+                        << "\n"
                         << script;
     // Sessions run side by side under ctest: each looks for a free display from its own number.
     const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) +
-                                " -s '-screen 0 1280x1024x24' bash " + file.string() + " >" +
-                                (dir / "session.log").string() + " 2>&1";
+                                " -s '-screen 0 1600x1200x24 -fbdir " + dir.string() + "' bash " +
+                                file.string() + " >" + (dir / "session.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -131,7 +134,11 @@ TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
           shot(credits, 1) + "xdotool key alt+Return\nsleep 0.5\n" + shot(credits, 2) +
               "xdotool key alt+Return x Return Return s space 6\n");
     stage(menu, TO_MENU, shot(menu, 1) + "xdotool key 6\n");
-    stage(drawing, TO_DRAWING + "45", shot(drawing, 1) + "xdotool key 1 6\n");
+    stage(drawing, TO_DRAWING + "45",
+          shot(drawing, 1) +
+              "xdotool search --name '^TRAVESI$' windowsize 1400 960 windowmove 0 0\n"
+              "sleep 1\ncp \"$SCREEN\" " +
+              (drawing / "screen.xwd").string() + "\nxdotool key 1 6\n");
     ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
 
     for (const auto& at : {credits, menu, drawing}) {
@@ -156,6 +163,18 @@ TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
         }
     }
     EXPECT_EQ(wrong, 0);
+
+    // The window itself, made 1400x960: bars of 60 columns, and 640x480 at twice its size.
+    const RgbImage screen = ReadXwdScreen(drawing / "screen.xwd");
+    int wrongInWindow = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 1400; ++x) {
+            const bool bar = x < 60 || x >= 1340;
+            const Rgb expected = bar ? Rgb{} : dumped.Palette[dumped.At((x - 60) / 2, y / 2)];
+            wrongInWindow += screen.At(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrongInWindow, 0);
 }
 
 TEST(WindowStart, DisplayThatCannotBeOpenedGivesOneLineAndExitCodeOne) {

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -77,6 +78,30 @@ struct SdlVideo {
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
+
+// OpenGL drawn by the CPU (virtual machines, remote and virtual displays) costs several times
+// what SDL's own software drawing does for this picture: every cursor blink would be felt.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return false;
+    }
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) {
+        return false;
+    }
+    const std::string_view drawnBy(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (drawnBy.find(software) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // What a frame showed; an equal one needs no new frame.
 struct Shown {
@@ -141,6 +166,12 @@ WindowHost::WindowHost(const HostOptions& options)
     }
     SDL_SetWindowMinimumSize(window_.get(), BASE_MONITOR.W / 2, BASE_MONITOR.H / 2);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+    if (renderer_ && RasterisesOnTheCpu(renderer_.get())) {
+        renderer_.reset();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+    }
     if (!renderer_) {
         throw StartFailure("cannot draw in the window");
     }
