@@ -9,7 +9,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 console-setup-linux hershey-fonts-data
-xvfb xauth tmux libsixel-dev"
+xvfb xauth xdotool tmux libsixel-dev"
 
 missing=""
 for package in $PACKAGES; do
