@@ -22,7 +22,7 @@ namespace {
 
 static_assert(sizeof(Rgb) == 3, "images go to the textures as packed RGB bytes");
 
-// The VGA cursor blinks every 16 frames of its 70 Hz text mode.
+// The cursor shows and hides in turn every 16 frames of the 70 Hz text mode.
 constexpr Uint64 BLINK_PHASE_MS = 229;
 constexpr int FALLBACK_REFRESH_HZ = 60;
 // Room for the window's title bar when choosing the starting size.
@@ -62,13 +62,18 @@ struct SdlVideo {
             throw HostStartFailed(
                 "cannot open a window: no desktop display (DISPLAY and WAYLAND_DISPLAY are unset)");
         }
+        if (displays.empty()) {
+            displays = "SDL_VIDEODRIVER=" + Variable("SDL_VIDEODRIVER");
+        }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         // A teaching program left open at a menu should not keep the screen saver away, nor
         // turn off the desktop's compositor.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw StartFailure("cannot open a window on " + displays);
+            const HostStartFailed failure = StartFailure("cannot open a window on " + displays);
+            SDL_Quit();
+            throw failure;
         }
     }
     ~SdlVideo() {
@@ -184,7 +189,8 @@ WindowHost::WindowHost(const HostOptions& options)
 }
 
 std::uint8_t WindowHost::ReadChar(const Display& display) {
-    // Typed-ahead keys go in at the display's pace; live keys wait behind them.
+    // Typed-ahead keys are served at once, with a frame at most once per display frame; live
+    // keys wait behind them.
     TakePendingEvents();
     PresentIfFrameDue(display);
     if (auto key = feed_.NextForRead(display)) {
