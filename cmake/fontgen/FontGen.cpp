@@ -154,6 +154,24 @@ std::optional<std::vector<std::uint8_t>> GlyphFor(const PsfFont& font, int rows,
     return halved;
 }
 
+// A font may draw a character it lacks with the glyph of a look-alike (Uni2-VGA16 draws
+// the double box lines with the single ones); a later font that keeps them apart is better.
+bool Approximates(const PsfFont& font, char32_t character) {
+    const auto found = font.GlyphOf.find(character);
+    if (found == font.GlyphOf.end()) {
+        return false;
+    }
+    for (int code = 0; code < 256; ++code) {
+        const char32_t other = Cp437ToUnicode(static_cast<std::uint8_t>(code));
+        const auto otherGlyph = font.GlyphOf.find(other);
+        if (other != character && otherGlyph != font.GlyphOf.end() &&
+            font.Glyphs[otherGlyph->second] == font.Glyphs[found->second]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string GeneratePsf(const std::vector<PsfFont>& fonts, int rows, const std::string& header,
                         const std::string& function) {
     for (const PsfFont& font : fonts) {
@@ -169,6 +187,11 @@ std::string GeneratePsf(const std::vector<PsfFont>& fonts, int rows, const std::
     for (int code = 0; code < 256; ++code) {
         const char32_t character = Cp437ToUnicode(static_cast<std::uint8_t>(code));
         std::optional<std::vector<std::uint8_t>> glyph;
+        for (std::size_t f = 0; f < fonts.size() && !glyph; ++f) {
+            if (!Approximates(fonts[f], character)) {
+                glyph = GlyphFor(fonts[f], rows, character);
+            }
+        }
         for (std::size_t f = 0; f < fonts.size() && !glyph; ++f) {
             glyph = GlyphFor(fonts[f], rows, character);
         }

@@ -164,8 +164,19 @@ TEST(GraphicsText, TextModeFontHasAGlyphForEveryCharacter) {
     for (const std::uint8_t row : TextGlyph(219)) {
         EXPECT_EQ(row, 0xFF) << "full block";
     }
-    EXPECT_NE(std::vector<std::uint8_t>(TextGlyph('A').begin(), TextGlyph('A').end()),
-              std::vector<std::uint8_t>(TextGlyph('B').begin(), TextGlyph('B').end()));
+    // Every character looks like itself: no look-alike stands in (double box lines drawn
+    // as single ones, say).
+    auto glyph = [](int code) {
+        const auto rows = TextGlyph(static_cast<std::uint8_t>(code));
+        return std::vector<std::uint8_t>(rows.begin(), rows.end());
+    };
+    for (int code = 1; code < 255; ++code) {
+        for (int other = code + 1; other < 255; ++other) {
+            if (code != 32 && other != 32) {
+                EXPECT_NE(glyph(code), glyph(other)) << code << " and " << other;
+            }
+        }
+    }
 }
 
 } // namespace
