@@ -3,7 +3,7 @@
 #include "platform/Console.h"
 #include "platform/Png.h"
 #include "platform/System.h"
-#include "platform/TextFont.h"
+#include "platform/TextScreenPicture.h"
 
 #include <array>
 #include <cctype>
@@ -21,51 +21,6 @@
 extern char** environ;
 
 namespace {
-
-// The sixteen colours of the PC's text mode.
-constexpr std::array<Rgb, 16> TEXT_PALETTE{{{0x00, 0x00, 0x00},
-                                            {0x00, 0x00, 0xAA},
-                                            {0x00, 0xAA, 0x00},
-                                            {0x00, 0xAA, 0xAA},
-                                            {0xAA, 0x00, 0x00},
-                                            {0xAA, 0x00, 0xAA},
-                                            {0xAA, 0x55, 0x00},
-                                            {0xAA, 0xAA, 0xAA},
-                                            {0x55, 0x55, 0x55},
-                                            {0x55, 0x55, 0xFF},
-                                            {0x55, 0xFF, 0x55},
-                                            {0x55, 0xFF, 0xFF},
-                                            {0xFF, 0x55, 0x55},
-                                            {0xFF, 0x55, 0xFF},
-                                            {0xFF, 0xFF, 0x55},
-                                            {0xFF, 0xFF, 0xFF}}};
-
-ScreenPicture PictureOfText(const Console& text) {
-    ScreenPicture picture;
-    picture.Width = Console::COLUMNS * TEXT_GLYPH_WIDTH;
-    picture.Height = Console::ROWS * TEXT_GLYPH_HEIGHT;
-    picture.Pixels.resize(static_cast<std::size_t>(picture.Width) * picture.Height);
-    picture.Palette.assign(TEXT_PALETTE.begin(), TEXT_PALETTE.end());
-    for (int row = 1; row <= Console::ROWS; ++row) {
-        for (int column = 1; column <= Console::COLUMNS; ++column) {
-            const Console::Cell& cell = text.CellAt(column, row);
-            const std::uint8_t foreground = cell.Attribute & 0x0F;
-            // Bit 7 makes the character blink; on paper the background is steady.
-            const std::uint8_t background = (cell.Attribute >> 4) & 0x07;
-            const auto glyph = TextGlyph(cell.Code);
-            for (int y = 0; y < TEXT_GLYPH_HEIGHT; ++y) {
-                const int top = (row - 1) * TEXT_GLYPH_HEIGHT + y;
-                std::uint8_t* out = &picture.Pixels[static_cast<std::size_t>(top) * picture.Width +
-                                                    (column - 1) * TEXT_GLYPH_WIDTH];
-                for (int x = 0; x < TEXT_GLYPH_WIDTH; ++x) {
-                    const bool ink = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
-                    out[x] = ink ? foreground : background;
-                }
-            }
-        }
-    }
-    return picture;
-}
 
 // Numbers beyond this are no prints of ours.
 constexpr long LARGEST_PRINT_NUMBER = 999999999;
@@ -133,7 +88,7 @@ void RunPrintCommand(const std::string& command, const std::filesystem::path& pa
 
 ScreenPicture PictureOfDisplay(const Display& monitor) {
     if (!monitor.Gfx.GraphicsShown()) {
-        return PictureOfText(monitor.Text);
+        return TextScreenPicture(monitor.Text, TextGlyph, false);
     }
     const auto pixels = monitor.Gfx.Framebuffer();
     const auto palette = monitor.Gfx.Palette();

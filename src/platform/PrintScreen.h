@@ -2,6 +2,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Host.h"
+#include "platform/TextScreenPicture.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,14 +12,7 @@
 
 struct MachineSettings;
 
-// What the monitor shows, as colour indices into Palette.
-struct ScreenPicture {
-    int Width = 0, Height = 0;
-    std::vector<std::uint8_t> Pixels; // row by row
-    std::vector<Rgb> Palette;
-};
-
-// The graphics framebuffer while it is shown, else the text screen in the 8x16 font.
+// The graphics framebuffer while it is shown, else the text screen as the VGA shows it.
 ScreenPicture PictureOfDisplay(const Display& monitor);
 
 // STAMPA-NNN.png in folder, numbered one above the highest print already there (names

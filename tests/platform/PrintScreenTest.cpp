@@ -28,13 +28,13 @@ TEST(NextPrintPath, NumbersOneAboveTheHighestPrintInAnyCase) {
     EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-1235.png");
 }
 
-TEST(PictureOfDisplay, ShowsTheTextScreenInTheTextModeFont) {
+TEST(PictureOfDisplay, ShowsTheTextScreenAsTheVgaShowsIt) {
     TestPc pc;
     pc.Pc.Con.SetColours(14, 1);
     pc.Pc.Con.MoveCursor(2, 3);
     pc.Pc.Con.Write("A");
     const ScreenPicture picture = PictureOfDisplay(pc.Pc.Monitor());
-    ASSERT_EQ(picture.Width, 640);
+    ASSERT_EQ(picture.Width, 720);
     ASSERT_EQ(picture.Height, 400);
     ASSERT_EQ(picture.Palette.size(), 16u);
     EXPECT_EQ(picture.Palette[14], (Rgb{0xFF, 0xFF, 0x55}));
@@ -42,7 +42,7 @@ TEST(PictureOfDisplay, ShowsTheTextScreenInTheTextModeFont) {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 8; ++x) {
             const bool ink = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
-            const auto at = static_cast<std::size_t>(2 * 16 + y) * 640 + 8 + x;
+            const auto at = static_cast<std::size_t>(2 * 16 + y) * 720 + 9 + x;
             EXPECT_EQ(picture.Pixels[at], ink ? 14 : 1) << x << "," << y;
         }
     }
