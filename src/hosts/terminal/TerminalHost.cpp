@@ -18,6 +18,7 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int INPUT_FD = STDIN_FILENO;
 constexpr int OUTPUT_FD = STDOUT_FILENO;
+constexpr int RESIZE_CHECK_MS = 250;
 constexpr std::uint32_t ESC = 27;
 // How long ncurses waits for the rest of a key sequence after an Esc: short, so
 // that a lone Esc is delivered at once, long enough for Alt+key and cursor keys.
@@ -258,7 +260,9 @@ private:
     }
 
     std::optional<TerminalKey> NextTerminalKey(const Display& display, bool blocking) {
-        wtimeout(stdscr, blocking ? -1 : 0);
+        // A resize signalled just before curses starts to wait would go unseen until the next
+        // key, so a blocking read looks at the terminal's size now and then.
+        wtimeout(stdscr, blocking ? RESIZE_CHECK_MS : 0);
         for (;;) {
             if (guard_.HangUpSeen()) {
                 throw HostClosed{};
@@ -281,7 +285,20 @@ private:
             if (!blocking) {
                 return std::nullopt;
             }
+            if (FollowMissedResize()) {
+                Present(display);
+            }
         }
+    }
+
+    static bool FollowMissedResize() {
+        winsize size{};
+        if (ioctl(OUTPUT_FD, TIOCGWINSZ, &size) != 0 ||
+            !is_term_resized(size.ws_row, size.ws_col)) {
+            return false;
+        }
+        resize_term(size.ws_row, size.ws_col);
+        return true;
     }
 
     static bool TerminalGone() {
