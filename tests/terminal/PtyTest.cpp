@@ -194,9 +194,11 @@ TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
         EXPECT_EQ(program.Output().find(c.Sixel ? braille : "\x1bP"), std::string::npos);
 
         // A resize draws the whole picture again, and only that.
+        const std::size_t before = program.Output().size();
         program.Resize(81, 25);
-        const std::string redraw = program.ReadUntilQuiet();
-        EXPECT_NE(redraw.find(c.Sixel ? "\x1bP" : braille), std::string::npos);
+        EXPECT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : braille, before));
+        program.ReadUntilQuiet();
+        const std::string redraw = program.Output().substr(before);
         const std::string name = c.Sixel ? "sixel" : "symbols";
         RecordProperty("bytes_per_redraw_" + name, static_cast<int>(redraw.size()));
         std::cout << "bytes written for one full graphics redraw in " << name << ": "
