@@ -157,8 +157,11 @@ TEST(TerminalProgram, KeyPressInANumberFieldCostsFewBytes) {
     PtyProgram program(Args("x"));
     ASSERT_TRUE(program.WaitFor("COEFFICIENTI"));
     program.ReadUntilQuiet();
+    const std::size_t before = program.Output().size();
     program.Type("5");
-    const std::size_t bytes = program.ReadUntilQuiet().size();
+    ASSERT_TRUE(program.WaitFor("5", before));
+    program.ReadUntilQuiet();
+    const std::size_t bytes = program.Output().size() - before;
     RecordProperty("bytes_per_key_press", static_cast<int>(bytes));
     std::cout << "bytes written for one key press in a number field: " << bytes << '\n';
     EXPECT_GT(bytes, 0u);
