@@ -194,3 +194,13 @@ void TraceDegenerate(Program& p) {
         break;
     }
 }
+
+void TraceConic(Program& p) {
+    if (p.Analysis.MatrixDet == 0) {
+        TraceDegenerate(p);
+    } else if (p.Matrix.a22 == 0) {
+        TraceLinear(p);
+    } else {
+        TraceQuadratic(p);
+    }
+}

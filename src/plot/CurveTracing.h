@@ -19,3 +19,5 @@ void TraceLinear(Program& p);
 // Sweeps the linear equation over the columns first..last; column first + i is at world
 // x0 + i * UnitsPerPixelX. Sets TraceStopped when Esc stops it.
 void TraceColumns(Program& p, double x0, int firstColumn, int lastColumn);
+// The tracer that suits the conic: degenerate, quadratic in y, or linear in y.
+void TraceConic(Program& p);

@@ -10,16 +10,6 @@
 
 namespace {
 
-void TraceConic(Program& p) {
-    if (p.Analysis.MatrixDet == 0) {
-        TraceDegenerate(p);
-    } else if (p.Matrix.a22 == 0) {
-        TraceLinear(p);
-    } else {
-        TraceQuadratic(p);
-    }
-}
-
 // The band of the text column where the command list lives, from 9 to 15 lines down.
 void SetViewToCommandBand(Program& p, int th) {
     p.Pc.Gfx.SetView(0, 9 * th, p.Frame.AreaLeft - 2, 15 * th, false);

@@ -64,16 +64,6 @@ struct Overlay {
     std::vector<LineCoeffs> AxisLines, AsymptoteLines; // what keys 4 and 5 show
 };
 
-void Trace(Program& p) {
-    if (p.Analysis.MatrixDet == 0) {
-        TraceDegenerate(p);
-    } else if (p.Matrix.a22 == 0) {
-        TraceLinear(p);
-    } else {
-        TraceQuadratic(p);
-    }
-}
-
 // Each overlay is its own undo: pressing its key twice, in any order with the other, gives
 // back the screen pixel for pixel, including the curve pixels it crossed.
 TEST(Toggles, DrawTheConicsLinesInXorAndRemoveThemAgain) {
@@ -92,7 +82,7 @@ TEST(Toggles, DrawTheConicsLinesInXorAndRemoveThemAgain) {
         pc.Load(c.Conic);
         pc.P.Config.DrawCartesianAxes = false;
         SetUpPlotFrame(pc.P);
-        Trace(pc.P);
+        TraceConic(pc.P);
         const PlotFrame& f = pc.P.Frame;
         const PlotRegion& r = pc.P.Region;
         const int width = pc.Pc.Gfx.Width();

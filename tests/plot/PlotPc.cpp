@@ -1,7 +1,8 @@
 #include "PlotPc.h"
 
-#include "hosts/ScriptKeys.h"
+#include "gfxconfig/GraphicsSetup.h"
 #include "support/Session.h"
+#include "support/TestPc.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,36 +10,11 @@
 
 namespace {
 
-std::vector<ScriptEvent> Parse(std::string_view script) {
-    auto parsed = ParseKeyScript(script);
-    if (auto* error = std::get_if<ScriptError>(&parsed)) {
-        throw std::invalid_argument(error->Message());
-    }
-    return std::get<std::vector<ScriptEvent>>(parsed);
-}
-
 MachineSettings Settings(int adapter, const std::filesystem::path& folder) {
     MachineSettings settings;
     settings.Adapter = adapter;
     settings.Drives['C'] = folder;
     return settings;
-}
-
-// The colours of each driver and mode, as the graphics set-up chooses them.
-void SetColours(GraphConfig& c, int driver, int mode, int maxColour) {
-    auto set = [&](int asymptote, int frame, int axes, int main) {
-        c.AsymptoteColour = static_cast<std::int16_t>(asymptote);
-        c.FrameColour = static_cast<std::int16_t>(frame);
-        c.AxesOverlayColour = static_cast<std::int16_t>(axes);
-        c.MainColour = static_cast<std::int16_t>(main);
-    };
-    if (driver == 1 || driver == 2) {
-        mode <= 3 ? set(1, 1, 2, 3) : set(1, 1, 1, 1);
-    } else if (driver == 3 || driver == 4 || driver == 9) {
-        set(12, 11, 14, 15);
-    } else {
-        set(maxColour, maxColour, maxColour, maxColour);
-    }
 }
 
 AnalysisResults Results(double det, double detA33, double cx, double cy) {
@@ -53,7 +29,7 @@ AnalysisResults Results(double det, double detA33, double cx, double cy) {
 } // namespace
 
 RecordingHost::RecordingHost(std::string_view script, const std::filesystem::path& folder)
-    : inner_(Parse(script), folder) {}
+    : inner_(ParsedKeyScript(script), folder) {}
 
 std::uint8_t RecordingHost::ReadChar(const Display& display) {
     const auto pixels = display.Gfx.Framebuffer();
@@ -67,23 +43,11 @@ bool RecordingHost::KeyWaiting(const Display& display) {
 
 PlotPc::PlotPc(std::string_view script, int adapter, int mode)
     : Folder(FreshTempDir()), Host(script, Folder), Pc(Host, Settings(adapter, Folder)), P(Pc) {
-    for (LinkedDriver d :
-         {LinkedDriver::Cga, LinkedDriver::Herc, LinkedDriver::EgaVga, LinkedDriver::Pc3270}) {
-        Pc.Gfx.InstallDriver(d);
+    InstallGraphics(P);
+    GraphicsStartUp(P);
+    if (mode != P.Config.Mode) {
+        SelectMode(P, mode);
     }
-    Pc.Gfx.InstallFont(LinkedFont::Trip);
-    int driver = adapter;
-    int m = mode;
-    Pc.Gfx.InitGraph(driver, m);
-    Pc.Gfx.EnterGraphMode(mode);
-    GraphConfig& c = P.Config;
-    c.DetectedAdapter = c.Driver = static_cast<std::int16_t>(adapter);
-    c.Mode = static_cast<std::int16_t>(mode);
-    c.TextScaleX = static_cast<std::int16_t>(std::lround(Pc.Gfx.Width() / 10.0));
-    c.TextScaleY = static_cast<std::int16_t>(std::lround(Pc.Gfx.Height() / 10.0));
-    const auto [xasp, yasp] = Pc.Gfx.DeviceAspect();
-    c.ASPECT = static_cast<double>(xasp) / yasp;
-    SetColours(c, adapter, mode, Pc.Gfx.MaxColour());
 }
 
 void PlotPc::Load(const TestConic& conic) {

@@ -5,15 +5,15 @@
 
 #include <stdexcept>
 
-namespace {
-
-std::vector<ScriptEvent> Parse(std::string_view script) {
+std::vector<ScriptEvent> ParsedKeyScript(std::string_view script) {
     auto parsed = ParseKeyScript(script);
     if (auto* error = std::get_if<ScriptError>(&parsed)) {
         throw std::invalid_argument(error->Message());
     }
     return std::get<std::vector<ScriptEvent>>(parsed);
 }
+
+namespace {
 
 MachineSettings Settings(int adapter) {
     MachineSettings settings;
@@ -25,7 +25,7 @@ MachineSettings Settings(int adapter) {
 } // namespace
 
 TestPc::TestPc(std::string_view script, int adapter)
-    : Host(Parse(script), FreshTempDir()), Pc(Host, Settings(adapter)), P(Pc) {}
+    : Host(ParsedKeyScript(script), FreshTempDir()), Pc(Host, Settings(adapter)), P(Pc) {}
 
 std::string TestPc::Row(int row) const {
     std::string line = Cp437ToUtf8(Pc.Con.RowText(row));
