@@ -1,74 +1,52 @@
 #include "app/AuthorAddress.h"
-#include "platform/Cp437.h"
+#include "app/TextScreen.h"
+#include "support/ScreenLayout.h"
 #include "support/Session.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ExpectedScreen {
-public:
-    ExpectedScreen() { rows_.fill(std::u32string(80, U' ')); }
-    ExpectedScreen& Put(int column, int row, std::u32string_view text) {
-        rows_[row - 1].replace(column - 1, text.size(), text);
-        return *this;
-    }
-    ExpectedScreen& Centred(int row, std::u32string_view text) {
-        return Put((82 - static_cast<int>(text.size())) / 2, row, text);
-    }
-    std::vector<std::string> Rows() const {
-        std::vector<std::string> rows;
-        for (std::u32string row : rows_) {
-            row.erase(row.find_last_not_of(U' ') + 1);
-            std::string utf8;
-            for (char32_t c : row) {
-                utf8 += EncodeUtf8(c);
-            }
-            rows.push_back(utf8);
-        }
-        return rows;
-    }
-
-private:
-    std::array<std::u32string, 25> rows_;
-};
-
-std::u32string Wide(std::string_view ascii) {
-    return std::u32string(ascii.begin(), ascii.end());
-}
-
 std::vector<std::string> CreditsScreen() {
-    ExpectedScreen screen;
-    screen.Put(1, 1, U"╔" + std::u32string(78, U'═') + U"╗");
+    const std::string horizontal = [] {
+        std::string line;
+        for (int i = 0; i < 78; ++i) {
+            line += "═";
+        }
+        return line;
+    }();
+    const std::string top = "╔" + horizontal + "╗";
+    const std::string bottom = "╚" + horizontal + "╝";
+    std::vector<Placed> texts{{1, 1, top}, {1, 24, bottom}};
     for (int row = 2; row <= 23; ++row) {
-        screen.Put(1, row, U"║").Put(80, row, U"║");
+        texts.push_back({1, row, "║"});
+        texts.push_back({80, row, "║"});
     }
-    screen.Put(1, 24, U"╚" + std::u32string(78, U'═') + U"╝");
-    screen.Put(37, 10, U"TRAVESI");
-    screen.Put(25, 11, U"vers. \"demo\" (1996) by Quillfen");
-    screen.Put(30, 14, U"Indirizzo dell'autore:");
-    for (int line = 0; line < 3; ++line) {
-        screen.Centred(15 + line, Wide(AUTHOR_ADDRESS[static_cast<std::size_t>(line)]));
+    texts.push_back({37, 10, "TRAVESI"});
+    texts.push_back({25, 11, "vers. \"demo\" (1996) by Quillfen"});
+    texts.push_back({30, 14, "Indirizzo dell'autore:"});
+    for (std::size_t line = 0; line < AUTHOR_ADDRESS.size(); ++line) {
+        texts.push_back({CentreColumn(AUTHOR_ADDRESS[line]), 15 + static_cast<int>(line),
+                         AUTHOR_ADDRESS[line]});
     }
-    screen.Centred(22, U"Premi un tasto per iniziare");
-    return screen.Rows();
+    texts.push_back({27, 22, "Premi un tasto per iniziare"});
+    return ScreenOf(texts);
 }
 
 std::vector<std::string> MenuScreen() {
-    ExpectedScreen screen;
-    screen.Put(37, 3, U"OPZIONI");
-    screen.Put(5, 6, U"0   classificare la conica e vedere la matrice");
-    screen.Put(5, 8, U"1   vedere i coefficienti dell'equazione");
-    screen.Put(5, 10, U"2   disegnare il grafico nell'intorno di un punto");
-    screen.Put(5, 12, U"3   disegnare il grafico in una regione scelta");
-    screen.Put(9, 13, U"con scale diverse per i due assi coordinati");
-    screen.Put(5, 15, U"4   opzioni grafiche");
-    screen.Put(5, 17, U"5   studiare un'altra conica");
-    screen.Put(5, 19, U"6   tornare al menu principale");
-    return screen.Rows();
+    return ScreenOf({
+        {37, 3, "OPZIONI"},
+        {5, 6, "0   classificare la conica e vedere la matrice"},
+        {5, 8, "1   vedere i coefficienti dell'equazione"},
+        {5, 10, "2   disegnare il grafico nell'intorno di un punto"},
+        {5, 12, "3   disegnare il grafico in una regione scelta"},
+        {9, 13, "con scale diverse per i due assi coordinati"},
+        {5, 15, "4   opzioni grafiche"},
+        {5, 17, "5   studiare un'altra conica"},
+        {5, 19, "6   tornare al menu principale"},
+    });
 }
 
 TEST(Spine, CreditsAndOptionsMenuScreens) {

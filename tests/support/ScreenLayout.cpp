@@ -5,7 +5,7 @@
 
 #include <array>
 
-std::vector<std::string> ScreenOf(std::initializer_list<Placed> texts) {
+std::vector<std::string> ScreenOf(const std::vector<Placed>& texts) {
     std::array<std::u32string, 25> rows;
     rows.fill(std::u32string(80, U' '));
     for (const Placed& placed : texts) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +15,7 @@ struct Placed {
 
 // The screen holding only the given texts, as 25 rows of UTF-8 without trailing blanks,
 // the form of a text dump and of TestPc::Row.
-std::vector<std::string> ScreenOf(std::initializer_list<Placed> texts);
+std::vector<std::string> ScreenOf(const std::vector<Placed>& texts);
 
 // The text screen of a TestPc in the same form.
 std::vector<std::string> ScreenRows(const TestPc& pc);
