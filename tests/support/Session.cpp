@@ -4,12 +4,11 @@
 #include "app/ProgramFlow.h"
 #include "hosts/Launcher.h"
 
-#include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <png.h>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
 
@@ -26,13 +25,11 @@ std::string ReadFile(const std::filesystem::path& path) {
 } // namespace
 
 std::filesystem::path FreshTempDir() {
-    static std::atomic<int> counter{0};
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("travesi-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::string pattern = (std::filesystem::temp_directory_path() / "travesi-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    }
+    return pattern;
 }
 
 std::string Session::Text(std::string_view dumpName) const {
