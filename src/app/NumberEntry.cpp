@@ -47,7 +47,8 @@ void ReadReal(Program& p, double& out, double last) {
             break;
         }
         // A long text wraps onto the rows below the field; erase those too.
-        for (int row = fieldRow + 1; row < con.CursorRow(); ++row) {
+        const int rowAfterText = con.CursorRow();
+        for (int row = fieldRow + 1; row < rowAfterText; ++row) {
             ClearRowFrom(con, 1, row);
         }
     }

@@ -100,7 +100,7 @@ std::string Console::ReadLine(Keyboard& keyboard) {
         std::uint8_t code = keyboard.ReadChar();
         if (code == ENTER) {
             NewLine();
-            return line.substr(0, MAX_LINE);
+            return line;
         }
         if (code == BACKSPACE) {
             if (!line.empty()) {
@@ -110,7 +110,8 @@ std::string Console::ReadLine(Keyboard& keyboard) {
             while (!line.empty()) {
                 eraseLast();
             }
-        } else {
+        } else if (line.size() < MAX_LINE) {
+            // A full line takes no more keys, so the echo never runs on towards row 25.
             WriteChar(code);
             line += static_cast<char>(code);
         }

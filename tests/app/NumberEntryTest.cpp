@@ -52,14 +52,15 @@ TEST(ReadReal, ShowsTheLastValidValueOnRow25WhileReading) {
 }
 
 TEST(ReadReal, InvalidTextIsErasedAndAskedForAgain) {
-    for (const std::string& typed :
-         {std::string("1,5"), std::string("3 "), std::string(70, '9') + "x"}) {
+    for (const std::string& typed : {std::string("1,5"), std::string("3 "),
+                                     std::string(70, '9') + "x", std::string(470, 'a')}) {
         TestPc pc(typed + "<Enter>");
         MoveToField(pc);
         double x = 5;
         EXPECT_THROW(EditReal(pc.P, x), ScriptExhausted) << typed;
         EXPECT_EQ(x, 5);
-        // A long text wrapped onto row 12; it goes too.
+        // A long text wrapped onto row 12; it goes too, and a line longer than 80
+        // characters is never echoed on towards row 25.
         EXPECT_EQ(ScreenRows(pc), ScreenOf({{25, 25, "Ultimo valore valido inserito: 5"}}))
             << typed;
         EXPECT_EQ(pc.Pc.Con.CursorColumn(), FIELD_COLUMN);

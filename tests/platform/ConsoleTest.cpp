@@ -63,6 +63,9 @@ TEST(Console, ReadLineKeepsEightyCharacters) {
     TestPc pc(std::string(85, '9') + "<Enter>");
     pc.Pc.Con.MoveCursor(1, 2);
     EXPECT_EQ(pc.Pc.Con.ReadLine(pc.Pc.Kbd), std::string(80, '9'));
+    // Keys beyond the eightieth are not echoed either.
+    EXPECT_EQ(pc.Row(2), std::string(80, '9'));
+    EXPECT_EQ(pc.Row(3), "");
 }
 
 TEST(Cp437, GlyphsAndRoundTrip) {
