@@ -210,3 +210,21 @@ TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
         EXPECT_EQ(ExitCode(program.Wait()), 143);
     }
 }
+
+namespace {
+
+// What goes to stderr while the screen is the program's is written after the terminal is
+// restored, never over the screen.
+TEST(TerminalProgram, HoldsErrorLinesUntilTheTerminalIsRestored) {
+    std::vector<std::string> args = Args(TO_MENU + DRAWING + "316");
+    args.push_back("--print-command=/bin/false");
+    args.push_back("--drive=C:" + FreshTempDir().string());
+    PtyProgram program(args);
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+    const std::string& output = program.Output();
+    const std::size_t message = output.find("travesi: the print command /bin/false failed");
+    ASSERT_NE(message, std::string::npos);
+    EXPECT_GT(message, output.rfind(RMCUP));
+}
+
+} // namespace

@@ -10,10 +10,12 @@
 #include <array>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
 #include <deque>
+#include <iostream>
 #include <langinfo.h>
 #include <optional>
 #include <poll.h>
@@ -79,6 +81,51 @@ termios NormalMode() {
     tcgetattr(OUTPUT_FD, &mode);
     return mode;
 }
+
+// What the program writes on stderr while curses owns the terminal (a failed print command,
+// say) would land in the middle of the screen: it is held and written out once the terminal
+// is itself again.
+class HeldErrors {
+public:
+    HeldErrors() {
+        if (!isatty(STDERR_FILENO)) {
+            return;
+        }
+        std::FILE* held = std::tmpfile();
+        const int saved = held ? dup(STDERR_FILENO) : -1;
+        if (saved < 0) {
+            if (held) {
+                std::fclose(held);
+            }
+            return;
+        }
+        std::fflush(stderr);
+        dup2(fileno(held), STDERR_FILENO);
+        held_ = held;
+        saved_ = saved;
+    }
+    ~HeldErrors() {
+        if (!held_) {
+            return;
+        }
+        std::cerr.flush();
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        std::rewind(held_);
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, held_)) > 0;) {
+            WriteAll(STDERR_FILENO, std::string_view(buffer, n));
+        }
+        std::fclose(held_);
+    }
+    HeldErrors(const HeldErrors&) = delete;
+    HeldErrors& operator=(const HeldErrors&) = delete;
+
+private:
+    std::FILE* held_ = nullptr;
+    int saved_ = -1;
+};
 
 // The ncurses screen, from start to end.
 class CursesSession {
@@ -308,6 +355,7 @@ private:
 
     ScriptFeed feed_;
     termios normalMode_;
+    HeldErrors heldErrors_; // written out after curses_ has ended
     CursesSession curses_;
     TerminalGuard guard_;
     TerminalScreen screen_;
