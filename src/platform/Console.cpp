@@ -102,7 +102,10 @@ std::string Console::ReadLine(Keyboard& keyboard) {
             NewLine();
             return line;
         }
-        if (code == BACKSPACE) {
+        if (code == 0) {
+            // An extended key (an arrow, a function key) is no part of a typed line.
+            keyboard.ReadChar();
+        } else if (code == BACKSPACE) {
             if (!line.empty()) {
                 eraseLast();
             }

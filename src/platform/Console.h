@@ -33,7 +33,8 @@ public:
     void WriteInteger(long long value);
     void NewLine();
 
-    // Echoed line input of at most MAX_LINE characters (further keys are ignored):
+    // Echoed line input of at most MAX_LINE characters (further keys and extended keys are
+    // ignored):
     // Backspace removes the last character, Esc all of them,
     // Enter ends the line and moves to column 1 of the next row.
     std::string ReadLine(Keyboard& keyboard);

@@ -48,6 +48,7 @@ TEST(Console, ReadLineEditing) {
         {"abc<Esc>x<Enter>", "x", "x"},
         {"<Enter>", "", ""},
         {"è<Enter>", "\x8A", "è"},
+        {"1<Up>2<F1><Enter>", "12", "12"},
     };
     for (const ReadLineCase& c : cases) {
         TestPc pc(c.Keys);
