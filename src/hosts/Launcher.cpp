@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
-#include <sstream>
 
 #ifdef TRAVESI_HAS_WINDOW
 #include "hosts/window/WindowHost.h"
@@ -27,7 +27,12 @@ constexpr int EXIT_SCRIPT_EXHAUSTED = 3;
 struct LaunchError {
     std::string Message;
     int Code;
+    bool WithUsage = false; // a bad option, as opposed to a bad script or a failed start
 };
+
+LaunchError BadOption(std::string message) {
+    return LaunchError{std::move(message), EXIT_BAD_OPTIONS, true};
+}
 
 std::string ScriptText(const LaunchOptions& options) {
     if (options.Keys) {
@@ -36,14 +41,23 @@ std::string ScriptText(const LaunchOptions& options) {
     if (!options.KeysFile) {
         return {};
     }
-    std::ifstream in(*options.KeysFile, std::ios::binary);
-    if (!in) {
-        throw LaunchError{"cannot read the key script " + options.KeysFile->string(),
-                          EXIT_BAD_OPTIONS};
+    const std::filesystem::path& file = *options.KeysFile;
+    std::error_code error;
+    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(file, error) || !in) {
+        throw BadOption("cannot read the key script " + file.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw BadOption("cannot read the key script " + file.string());
+    }
+    // Editors end a file with a line end that nobody means to type.
+    if (script.ends_with("\r\n")) {
+        script.resize(script.size() - 2);
+    } else if (script.ends_with('\n')) {
+        script.pop_back();
+    }
+    return script;
 }
 
 std::vector<ScriptEvent> Script(const LaunchOptions& options) {
@@ -60,23 +74,25 @@ std::map<char, std::filesystem::path> Drives(const LaunchOptions& options) {
     for (auto& [letter, path] : drives) {
         std::error_code error;
         if (!std::filesystem::is_directory(path, error)) {
-            throw LaunchError{std::string("drive ") + letter +
-                                  ": is not a folder: " + path.string(),
-                              EXIT_BAD_OPTIONS};
+            throw BadOption(std::string("drive ") + letter + ": is not a folder: " + path.string());
         }
         path = std::filesystem::absolute(path);
     }
     return drives;
 }
 
-std::string ChosenFrontend(const LaunchOptions& options) {
-    if (!options.Frontend.empty()) {
-        return options.Frontend;
-    }
+bool DisplayNamed() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const bool hasDisplay = (x11 && *x11) || (wayland && *wayland);
-    return hasDisplay ? "window" : "terminal";
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+void CreateDumpDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (dir.empty() || !std::filesystem::is_directory(dir, error)) {
+        throw BadOption("cannot make the dump folder \"" + dir.string() + "\"");
+    }
 }
 
 std::unique_ptr<Host> MakeHost(const std::string& frontend, HostOptions hostOptions) {
@@ -97,6 +113,21 @@ std::unique_ptr<Host> MakeHost(const std::string& frontend, HostOptions hostOpti
     throw LaunchError{"the " + frontend + " front end is not built yet", EXIT_FATAL};
 }
 
+// Without a front end named, a window when a display is named and opens, else the terminal.
+std::unique_ptr<Host> MakeChosenHost(const LaunchOptions& options, HostOptions hostOptions) {
+    if (!options.Frontend.empty()) {
+        return MakeHost(options.Frontend, std::move(hostOptions));
+    }
+    if (DisplayNamed()) {
+        try {
+            return MakeHost("window", hostOptions);
+        } catch (const HostStartFailed&) {
+            // A display that is named but gone: the terminal will do.
+        }
+    }
+    return MakeHost("terminal", std::move(hostOptions));
+}
+
 // A program that stops on a fatal condition leaves its reason on the text screen, which a
 // window or terminal takes away at once: repeat it on stderr.
 void ReportLastWords(const Console& text) {
@@ -114,10 +145,10 @@ void ReportLastWords(const Console& text) {
 int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
     try {
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
-        std::filesystem::create_directories(options.DumpDir);
+        CreateDumpDir(options.DumpDir);
         HostOptions hostOptions{Script(options), options.DumpDir, options.Scale,
                                 options.TerminalGraphics, settings.Drives.at('C')};
-        std::unique_ptr<Host> host = MakeHost(ChosenFrontend(options), std::move(hostOptions));
+        std::unique_ptr<Host> host = MakeChosenHost(options, std::move(hostOptions));
         Machine machine(*host, settings);
         try {
             program(machine);
@@ -130,6 +161,9 @@ int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& pr
         return 0;
     } catch (const LaunchError& error) {
         std::cerr << "travesi: " << error.Message << '\n';
+        if (error.WithUsage) {
+            std::cerr << UsageText();
+        }
         return error.Code;
     } catch (const HostClosed&) {
         return 0;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,8 +88,9 @@ struct BinaryRun {
     std::string Output;
 };
 
-BinaryRun RunBinary(const std::string& args) {
-    const std::string command = std::string(TRAVESI_BINARY) + " " + args + " 2>&1";
+BinaryRun RunBinary(const std::string& args, const std::string& environment = "") {
+    const std::string command =
+        "env " + environment + " " + std::string(TRAVESI_BINARY) + " " + args + " 2>&1";
     BinaryRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[256];
@@ -121,6 +123,28 @@ TEST(Launcher, BadOptionsAndScripts) {
         EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
     }
     EXPECT_EQ(RunBinary("--version").ExitCode, 0);
+
+    // Options the launcher can only judge on the machine: one reason and the usage.
+    const std::filesystem::path notAFolder = dir / "credits.txt";
+    for (const std::string& option :
+         {"--keys-file=" + dir.string(), "--keys-file=" + (dir / "none").string(),
+          "--drive=D:" + (dir / "none").string(), "--dump-dir=" + (notAFolder / "x").string()}) {
+        BinaryRun bad = RunBinary("--frontend=headless " + option);
+        EXPECT_EQ(bad.ExitCode, 2) << option;
+        EXPECT_EQ(bad.Output.find("travesi: "), 0u) << option;
+        EXPECT_NE(bad.Output.find("\nusage: travesi"), std::string::npos) << option;
+    }
+    // A key file's last line end is no key.
+    const std::filesystem::path keys = dir / "keys";
+    std::ofstream(keys) << TO_MENU << "6\n";
+    EXPECT_EQ(RunBinary("--frontend=headless --dump-dir=" + dir.string() +
+                        " --keys-file=" + keys.string())
+                  .ExitCode,
+              0);
+    // A display that is named but gone leaves the choice to the terminal.
+    BinaryRun goneDisplay = RunBinary("--keys=6 < /dev/null", "DISPLAY=:97 WAYLAND_DISPLAY=");
+    EXPECT_EQ(goneDisplay.ExitCode, 1);
+    EXPECT_NE(goneDisplay.Output.find("terminal"), std::string::npos) << goneDisplay.Output;
 
     BinaryRun noAdapter =
         RunBinary("--frontend=headless --adapter=none --dump-dir=" + dir.string());
