@@ -82,7 +82,8 @@ struct TokenMeaning {
 };
 
 std::optional<TokenMeaning> Meaning(std::string_view token) {
-    if (token.starts_with("dump:")) {
+    // The dump's name is kept as written; the token's own name is not case-sensitive.
+    if (Lower(token.substr(0, 5)) == "dump:") {
         std::string_view name = token.substr(5);
         if (!SafeDumpName(name)) {
             return std::nullopt;

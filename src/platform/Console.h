@@ -33,10 +33,9 @@ public:
     void WriteInteger(long long value);
     void NewLine();
 
-    // Echoed line input of at most MAX_LINE characters (further keys and extended keys are
-    // ignored):
-    // Backspace removes the last character, Esc all of them,
-    // Enter ends the line and moves to column 1 of the next row.
+    // Echoed line input of at most MAX_LINE characters; further keys and extended keys are
+    // ignored. Backspace removes the last character, Esc all of them, Enter ends the line
+    // and moves to column 1 of the next row.
     std::string ReadLine(Keyboard& keyboard);
 
     // BIOS cursor shape: bit 5 of the start line hides the cursor.

@@ -88,6 +88,12 @@ std::optional<DecodedChar> DecodeUtf8(std::string_view text) {
         }
         character = character << 6 | (byte(i) & 0x3F);
     }
+    // Overlong forms and surrogates are not UTF-8: a script must not smuggle a 0 in as C0 80.
+    constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < SMALLEST[length] || (character >= 0xD800 && character <= 0xDFFF) ||
+        character > 0x10FFFF) {
+        return std::nullopt;
+    }
     return DecodedChar{character, length};
 }
 

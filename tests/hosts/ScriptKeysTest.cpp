@@ -41,7 +41,7 @@ TEST(KeyScript, EveryToken) {
 }
 
 TEST(KeyScript, DumpsAndBusy) {
-    auto parsed = ParseKeyScript("<dump:credits>x<busy:3><Esc><busy:0><F1>");
+    auto parsed = ParseKeyScript("<DUMP:credits>x<Busy:3><Esc><busy:0><F1>");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptEvent>>(parsed));
     const auto& events = std::get<std::vector<ScriptEvent>>(parsed);
     const std::vector<ScriptEvent> expected{

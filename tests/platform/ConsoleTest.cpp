@@ -81,6 +81,9 @@ TEST(Cp437, GlyphsAndRoundTrip) {
     EXPECT_EQ(Cp437ToUtf8("\x8A\xCD"), "è═");
     EXPECT_FALSE(Utf8ToCp437("€").has_value());
     EXPECT_FALSE(Utf8ToCp437("\xC3").has_value());
+    EXPECT_FALSE(Utf8ToCp437("\xC0\x80").has_value());     // overlong 0
+    EXPECT_FALSE(Utf8ToCp437("\xC1\x81").has_value());     // overlong A
+    EXPECT_FALSE(Utf8ToCp437("\xED\xA0\x80").has_value()); // a surrogate
     for (int code = 32; code < 256; ++code) {
         EXPECT_EQ(UnicodeToCp437(Cp437ToUnicode(static_cast<std::uint8_t>(code))), code);
     }
