@@ -15,6 +15,10 @@ constexpr std::uint8_t SCAN_F1 = 0x3B;
 constexpr std::uint8_t SCAN_SHIFT_F1 = 0x54;
 constexpr std::uint8_t SCAN_CTRL_F1 = 0x5E;
 constexpr std::uint8_t SCAN_ALT_F1 = 0x68;
+constexpr std::uint8_t SCAN_SHIFT_TAB = 0x0F;
+constexpr std::uint8_t SCAN_ALT_1 = 0x78;
+constexpr std::uint8_t SCAN_F11 = 0x85;
+constexpr std::uint8_t SCAN_F12 = 0x86;
 
 // PC scan codes of the letter keys, A to Z.
 constexpr std::array<std::uint8_t, 26> LETTER_SCANS{
@@ -124,9 +128,21 @@ std::optional<KeyAction> KeyDownAction(const SDL_Keysym& key) {
     case SDLK_BACKSPACE:
         return Keys({BACKSPACE});
     case SDLK_TAB:
-        return Keys({TAB});
+        return shift ? Extended(SCAN_SHIFT_TAB) : Keys({TAB});
+    case SDLK_F11:
+        return Extended(SCAN_F11);
+    case SDLK_F12:
+        return Extended(SCAN_F12);
     default:
         break;
+    }
+    if (alt && sym >= SDLK_0 && sym <= SDLK_9) {
+        // Alt+1 ... Alt+9, Alt+0 in the order of the keyboard's top row.
+        const int index = sym == SDLK_0 ? 9 : static_cast<int>(sym - SDLK_1);
+        return Extended(static_cast<std::uint8_t>(SCAN_ALT_1 + index));
+    }
+    if (ctrl && sym == SDLK_LEFTBRACKET) {
+        return Keys({ESC});
     }
     if (sym >= SDLK_a && sym <= SDLK_z) {
         const auto letter = static_cast<std::size_t>(sym - SDLK_a);
