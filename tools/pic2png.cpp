@@ -12,6 +12,9 @@
 
 namespace {
 
+// A picture is one screen image, which fits in 65,535 bytes.
+constexpr std::uintmax_t LARGEST_PICTURE = 65535;
+
 constexpr std::string_view USAGE = "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM]\n"
                                    "  DM: adapter digit and mode digit, as after \"c.\" in the "
                                    "picture's name (10 is adapter 1 or 10)";
@@ -54,9 +57,23 @@ int main(int argc, char** argv) {
     const std::filesystem::path picture = files[0];
     const std::filesystem::path out = files.size() == 2 ? files[1] : picture.string() + ".png";
 
-    std::ifstream in(picture, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (!in.is_open() || in.bad()) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(picture, error)) {
+        return Refuse(picture.string() + (std::filesystem::exists(picture, error)
+                                              ? ": not a file"
+                                              : ": cannot be read"));
+    }
+    if (std::filesystem::file_size(picture, error) > LARGEST_PICTURE) {
+        return Refuse(picture.string() + ": larger than any picture (65,535 bytes)");
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        std::ifstream in(picture, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (!in.is_open() || in.bad()) {
+            return Refuse(picture.string() + ": cannot be read");
+        }
+    } catch (const std::ios_base::failure&) {
         return Refuse(picture.string() + ": cannot be read");
     }
     if (!digits) {

@@ -166,16 +166,22 @@ int FileSystem::FindFirst(std::string_view path, std::uint8_t attributes) const 
     return FIND_FILE_NOT_FOUND;
 }
 
-std::optional<std::vector<std::uint8_t>> FileSystem::ReadFile(std::string_view path) const {
+std::optional<std::vector<std::uint8_t>> FileSystem::ReadFile(std::string_view path,
+                                                              std::size_t most) const {
     auto location = Locate(ParseDosPath(path));
     std::error_code error;
     if (!location || !location->Entry || !fs::is_regular_file(*location->Entry, error)) {
         return std::nullopt;
     }
-    std::ifstream in(*location->Entry, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
+    std::vector<std::uint8_t> bytes(most);
+    try {
+        std::ifstream in(*location->Entry, std::ios::binary);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(most));
+        if (!in.is_open() || in.bad()) {
+            return std::nullopt;
+        }
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    } catch (const std::ios_base::failure&) {
         return std::nullopt;
     }
     return bytes;

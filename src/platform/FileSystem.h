@@ -45,7 +45,9 @@ public:
     // FIND_FOUND, FIND_FILE_NOT_FOUND, or FIND_PATH_NOT_FOUND for an unmounted drive or a
     // missing folder. Folders are found only with ATTRIBUTE_DIRECTORY in the mask.
     int FindFirst(std::string_view path, std::uint8_t attributes) const;
-    std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path) const;
+    // At most the first `most` bytes of a file; nullopt when it is missing or cannot be read.
+    std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path,
+                                                      std::size_t most) const;
     // Creates or replaces the file. The bytes go to a temporary file in the same folder
     // that is renamed into place, so a failed write leaves any old file as it was.
     WriteOutcome ReplaceFile(std::string_view path, std::span<const std::uint8_t> bytes) const;

@@ -27,7 +27,7 @@ std::optional<std::string> NextDefaultName(Program& p) {
     const FileSystem& files = p.Pc.Sys.Files();
     std::optional<std::vector<std::uint8_t>> contents;
     if (files.FindFirst(COUNTER_FILE, ATTRIBUTE_ARCHIVE) == FIND_FOUND) {
-        contents = files.ReadFile(COUNTER_FILE);
+        contents = files.ReadFile(COUNTER_FILE, sizeof(std::int32_t));
     }
     const std::int32_t counter = CounterAfter(contents);
     if (files.ReplaceFile(COUNTER_FILE, CounterBytes(counter)) != WriteOutcome::Written) {

@@ -154,7 +154,14 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
         std::string Output;
     };
     const std::string name = picture.string();
+    fs::create_directory(dir / "folderc.11");
+    std::ofstream(dir / "hugec.11", std::ios::binary) << std::string(65536, '\0');
     const Case cases[] = {
+        {Quoted(dir / "folderc.11"), 1,
+         "travesi-pic2png: " + (dir / "folderc.11").string() + ": not a file\n"},
+        {Quoted(dir / "hugec.11"), 1,
+         "travesi-pic2png: " + (dir / "hugec.11").string() +
+             ": larger than any picture (65,535 bytes)\n"},
         {Quoted(picture), 1,
          "travesi-pic2png: " + name +
              ": 16005 bytes, but a picture of adapter 1 mode 1 (320 x 200) has 16006\n"},
@@ -179,7 +186,7 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
     EXPECT_EQ(unnamed.Output, "travesi-pic2png: " + (dir / "drawing").string() +
                                   ": no adapter and mode digits after \"c.\" in its name; give "
                                   "--adapter-mode=DM\n");
-    EXPECT_EQ(Saved(dir), (std::set<std::string>{"drawing"}));
+    EXPECT_EQ(Saved(dir), (std::set<std::string>{"drawing", "folderc.11", "hugec.11"}));
     EXPECT_FALSE(fs::exists(dir / "drawing.png"));
 }
 

@@ -127,7 +127,8 @@ TEST_F(Drives, ReplaceCreatesUnderTheGivenNameOrKeepsTheOldSpelling) {
     EXPECT_EQ(Contents(C / "Disegni.fil"), "again");
     EXPECT_EQ(Files.ReplaceFile("\x8A.fil", Bytes("e")), WriteOutcome::Written);
     EXPECT_EQ(Contents(C / "è.fil"), "e");
-    EXPECT_EQ(Files.ReadFile("\x8A.FIL"), Bytes("e"));
+    EXPECT_EQ(Files.ReadFile("\x8A.FIL", 10), Bytes("e"));
+    EXPECT_EQ(Files.ReadFile("DISEGNI.fil", 3), Bytes("aga")); // no more than asked for
     EXPECT_EQ(Listing(C), (std::vector<std::string>{"Disegni.fil", "Sub", "Sub/NEWc.11",
                                                     "Sub/a.txt", "away", "secret", "è.fil"}));
 }
@@ -173,8 +174,8 @@ TEST_F(Drives, AppendAddsToAnExistingFileOnly) {
     EXPECT_EQ(Contents(C / "Disegni.fil"), "ELLISSEc.11\r\n0c.11\r\n");
     EXPECT_EQ(Files.AppendToFile("ELENCO.FIL", Bytes("x")), WriteOutcome::Failed);
     EXPECT_FALSE(fs::exists(C / "ELENCO.FIL"));
-    EXPECT_EQ(Files.ReadFile("nope"), std::nullopt);
-    EXPECT_EQ(Files.ReadFile("SUB"), std::nullopt);
+    EXPECT_EQ(Files.ReadFile("nope", 4), std::nullopt);
+    EXPECT_EQ(Files.ReadFile("SUB", 4), std::nullopt);
 }
 
 // A file-size limit makes the host refuse the write half-way, as a full disk would.
