@@ -4,7 +4,6 @@
 #include "app/TextScreen.h"
 #include "platform/Cp437.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -181,9 +180,9 @@ void RestartDriver(Program& p, int adapter) {
     const auto [loMode, hiMode] = p.Pc.Gfx.ModeRange(config.Driver);
     config.LoMode = static_cast<std::int16_t>(loMode);
     config.HiMode = static_cast<std::int16_t>(hiMode);
-    // A driver refuses to start in a mode it lacks (MCGA's 5 on the CGA driver, an
-    // emulated mode on EGA mono), so the mode in use is brought into its range.
+    // The mode in use may be one the driver lacks (MCGA's 5 on the CGA driver); the device
+    // then starts the driver's highest mode, and the SelectMode that follows sets the real one.
     int driver = adapter;
-    int mode = std::clamp<int>(config.Mode, loMode, hiMode);
+    int mode = config.Mode;
     p.Pc.Gfx.InitGraph(driver, mode);
 }
