@@ -18,7 +18,7 @@ void DrawXor(Program& p, const LineCoeffs& line, int colour) {
 
 std::optional<WindowSegment> SegmentInWindow(const LineCoeffs& line, const PlotRegion& r,
                                              const PlotFrame& f) {
-    const auto [a, b, c] = line;
+    const double a = line.a, b = line.b, c = line.c;
     const bool flatA = std::fabs(a) < EPS_ZERO;
     const bool flatB = std::fabs(b) < EPS_ZERO;
     if (flatA && flatB) {
