@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/window/ScreenImage.h"
+#include "hosts/ScreenImage.h"
 #include "platform/Console.h"
 
 #include <filesystem>

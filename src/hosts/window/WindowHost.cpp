@@ -2,9 +2,9 @@
 
 #include "hosts/ScriptFeed.h"
 #include "hosts/window/KeyTranslation.h"
-#include "hosts/window/Scaling.h"
-#include "hosts/window/ScreenImage.h"
-#include "hosts/window/Screenshot.h"
+#include "hosts/Scaling.h"
+#include "hosts/ScreenImage.h"
+#include "hosts/Screenshot.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/TextFont.h"

@@ -1,6 +1,6 @@
-#include "hosts/window/Screenshot.h"
+#include "hosts/Screenshot.h"
 
-#include "hosts/window/Scaling.h"
+#include "hosts/Scaling.h"
 #include "platform/Png.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "hosts/window/Scaling.h"
+#include "hosts/Scaling.h"
 
 #include <algorithm>
 #include <cmath>

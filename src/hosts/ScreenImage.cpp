@@ -1,4 +1,4 @@
-#include "hosts/window/ScreenImage.h"
+#include "hosts/ScreenImage.h"
 
 #include <algorithm>
 
