@@ -1,0 +1,584 @@
+// The web page in headless Chromium against the headless front end, for the same keys:
+// every snapshot pixel for pixel, every dump byte for byte; a live key press; a saved
+// drawing that outlives a reload.
+//
+// usage: node page-test.mjs --web-dir=DIR --travesi=BIN --reference=BIN --pic2png=BIN
+//                           [--chromium=BIN] [--chromedriver=BIN] [--keep]
+// Exit code 0 when everything matches; what differed goes to stderr.
+
+import { spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+
+const TO_MENU = "x<Enter><Enter>s ";
+const DRAWING = "2<Enter><Enter><Enter>s";
+
+// Credits, coefficient entry with its cursor, the report and the matrix, the menu, the
+// start-up hyperbola in VGA with its axes, the graphics options and the resolution chooser,
+// then CGA C1 (the VGA start mode cannot be saved) and a drawing saved as IPERBOLE.
+const SESSION =
+    "<dump:credits>x<dump:coefficients><Enter><Enter><dump:confirm>s<dump:report>m<dump:matrix> " +
+    "<dump:menu>" + DRAWING + "<dump:hyperbola>4<dump:axes>1<dump:back>4<dump:graphics>1" +
+    "<dump:modes>0<dump:cgamenu>" + DRAWING + "<dump:cga>2<Enter>iperbole<Enter>" +
+    "<dump:names><Enter><dump:saved>";
+const SAVED_FILES = ["IPERBOLEc.11", "disegni.fil"];
+// Another adapter through the page parameter: the Hercules monochrome screen.
+const HERCULES = "<dump:credits>" + TO_MENU + DRAWING + "<dump:drawing>";
+
+const LOAD_TIMEOUT_MS = 60000;
+
+const MIME_TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".mjs": "text/javascript; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".css": "text/css; charset=utf-8",
+    ".json": "application/json",
+    ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".ico": "image/x-icon",
+    ".txt": "text/plain; charset=utf-8",
+};
+
+const failures = [];
+function fail(message) {
+    failures.push(message);
+    console.error("FAIL " + message);
+}
+
+function parseArgs(argv) {
+    const args = { chromium: "/usr/bin/chromium", chromedriver: "/usr/bin/chromedriver" };
+    for (const arg of argv) {
+        const match = /^--([a-z0-9-]+)(?:=(.*))?$/.exec(arg);
+        if (!match) {
+            throw new Error("unknown argument: " + arg);
+        }
+        args[match[1].replace(/-([a-z])/g, (_, c) => c.toUpperCase())] = match[2] ?? true;
+    }
+    for (const needed of ["webDir", "travesi", "reference", "pic2png"]) {
+        if (!args[needed]) {
+            throw new Error("usage: node page-test.mjs --web-dir=DIR --travesi=BIN " +
+                            "--reference=BIN --pic2png=BIN");
+        }
+    }
+    return args;
+}
+
+function dumpNames(script) {
+    return [...script.matchAll(/<dump:([^>]+)>/gi)].map((m) => m[1]);
+}
+
+// ---- the native runs ----
+
+function runNative(what, binary, args, expectedCodes) {
+    const run = spawnSync(binary, args, { encoding: "utf8" });
+    if (run.error || !expectedCodes.includes(run.status)) {
+        throw new Error(`${what} ended with ${run.error ?? run.status}: ${run.stderr}`);
+    }
+}
+
+// The headless front end's dumps and the reference pictures of one script.
+function nativeRuns(options, script, adapter, folder) {
+    const headless = path.join(folder, "headless");
+    const reference = path.join(folder, "reference");
+    for (const dir of [headless, reference]) {
+        fs.mkdirSync(dir, { recursive: true });
+    }
+    // Exit code 3: the script is used up while the program waits, as the page ends up.
+    runNative("travesi", options.travesi,
+        ["--frontend=headless", `--adapter=${adapter}`, `--keys=${script}`,
+         `--dump-dir=${headless}`, `--drive=C:${headless}`], [3]);
+    runNative("web_screen_reference", options.reference,
+        [`--adapter=${adapter}`, `--keys=${script}`, `--dump-dir=${reference}`], [0]);
+    return { headless, reference };
+}
+
+// ---- PNG ----
+
+function paeth(a, b, c) {
+    const p = a + b - c;
+    const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// Any non-interlaced PNG of 8 bits a sample (or a palette of 1, 2, 4 or 8 bits) as RGBA.
+function decodePng(bytes) {
+    if (bytes.subarray(0, 8).toString("latin1") !== "\x89PNG\r\n\x1a\n") {
+        throw new Error("not a PNG");
+    }
+    let header = null, palette = null, transparency = null;
+    const data = [];
+    for (let at = 8; at < bytes.length;) {
+        const length = bytes.readUInt32BE(at);
+        const type = bytes.subarray(at + 4, at + 8).toString("latin1");
+        const body = bytes.subarray(at + 8, at + 8 + length);
+        if (type === "IHDR") {
+            header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8],
+                       colour: body[9], interlace: body[12] };
+        } else if (type === "PLTE") {
+            palette = body;
+        } else if (type === "tRNS") {
+            transparency = body;
+        } else if (type === "IDAT") {
+            data.push(body);
+        }
+        at += 12 + length;
+    }
+    const channels = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 }[header.colour];
+    if (header.interlace !== 0 || (header.depth !== 8 && header.colour !== 3)) {
+        throw new Error(`unsupported PNG: depth ${header.depth}, colour ${header.colour}`);
+    }
+    const { width, height, depth } = header;
+    const rowBytes = Math.ceil((width * channels * depth) / 8);
+    const step = Math.max(1, (channels * depth) / 8);
+    const raw = zlib.inflateSync(Buffer.concat(data));
+    const rows = Buffer.alloc(rowBytes * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (rowBytes + 1)];
+        const line = raw.subarray(y * (rowBytes + 1) + 1, (y + 1) * (rowBytes + 1));
+        const out = rows.subarray(y * rowBytes, (y + 1) * rowBytes);
+        const above = y > 0 ? rows.subarray((y - 1) * rowBytes, y * rowBytes)
+                            : Buffer.alloc(rowBytes);
+        for (let i = 0; i < rowBytes; ++i) {
+            const a = i >= step ? out[i - step] : 0;
+            const b = above[i];
+            const c = i >= step ? above[i - step] : 0;
+            const predictor = [0, a, b, (a + b) >> 1, paeth(a, b, c)][filter];
+            out[i] = (line[i] + predictor) & 0xff;
+        }
+    }
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+            const o = (y * width + x) * 4;
+            if (header.colour === 3) {
+                const bit = x * depth;
+                const byte = rows[y * rowBytes + (bit >> 3)];
+                const index = (byte >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+                rgba[o] = palette[index * 3];
+                rgba[o + 1] = palette[index * 3 + 1];
+                rgba[o + 2] = palette[index * 3 + 2];
+                rgba[o + 3] = index < (transparency?.length ?? 0) ? transparency[index] : 255;
+            } else {
+                const p = y * rowBytes + x * channels;
+                const grey = channels < 3;
+                rgba[o] = rows[p];
+                rgba[o + 1] = rows[p + (grey ? 0 : 1)];
+                rgba[o + 2] = rows[p + (grey ? 0 : 2)];
+                rgba[o + 3] = channels === 2 || channels === 4 ? rows[p + channels - 1] : 255;
+            }
+        }
+    }
+    return { width, height, rgba };
+}
+
+// ---- comparisons ----
+
+function comparePictures(what, got, expected) {
+    if (!got) {
+        fail(`${what}: the page has no picture`);
+        return;
+    }
+    if (got.width !== expected.width || got.height !== expected.height) {
+        fail(`${what}: ${got.width}x${got.height}, expected ${expected.width}x${expected.height}`);
+        return;
+    }
+    if (got.rgba.length !== expected.rgba.length) {
+        fail(`${what}: ${got.rgba.length} bytes of RGBA, expected ${expected.rgba.length}`);
+        return;
+    }
+    let first = -1, count = 0;
+    for (let i = 0; i < got.rgba.length; i += 4) {
+        if (got.rgba.readUInt32BE(i) !== expected.rgba.readUInt32BE(i)) {
+            first = first < 0 ? i : first;
+            ++count;
+        }
+    }
+    if (count > 0) {
+        const pixel = first / 4;
+        const colour = (b) => `rgba(${[...b.subarray(first, first + 4)].join(",")})`;
+        fail(`${what}: ${count} pixels differ; the first at (${pixel % got.width}, ` +
+             `${Math.floor(pixel / got.width)}) is ${colour(got.rgba)}, ` +
+             `expected ${colour(expected.rgba)}`);
+    }
+}
+
+function compareText(what, got, expected) {
+    if (got === null) {
+        fail(`${what}: the page has no such file`);
+        return;
+    }
+    if (got.equals(expected)) {
+        return;
+    }
+    const gotLines = got.toString("utf8").split("\n");
+    const expectedLines = expected.toString("utf8").split("\n");
+    const lines = [];
+    for (let i = 0; i < Math.max(gotLines.length, expectedLines.length); ++i) {
+        if (gotLines[i] !== expectedLines[i]) {
+            lines.push(`  line ${i + 1}: got      ${JSON.stringify(gotLines[i] ?? null)}\n` +
+                       `  line ${i + 1}: expected ${JSON.stringify(expectedLines[i] ?? null)}`);
+        }
+    }
+    fail(`${what} differs:\n${lines.join("\n")}`);
+}
+
+function compareBytes(what, got, expected) {
+    if (got === null) {
+        fail(`${what}: nothing`);
+    } else if (!got.equals(expected)) {
+        const at = [...expected].findIndex((byte, i) => got[i] !== byte);
+        fail(`${what}: ${got.length} bytes, expected ${expected.length}; ` +
+             `the first difference at byte ${at < 0 ? expected.length : at}`);
+    }
+}
+
+// ---- the local web server ----
+
+function serve(root) {
+    const server = http.createServer((request, response) => {
+        const urlPath = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+        const file = path.join(root, path.normalize(urlPath));
+        if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) ||
+            !fs.statSync(file).isFile()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {
+            "Content-Type": MIME_TYPES[path.extname(file)] ?? "application/octet-stream",
+            "Cache-Control": "no-store",
+        });
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const probe = net.createServer();
+        probe.on("error", reject);
+        probe.listen(0, "127.0.0.1", () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// ---- WebDriver ----
+
+class Browser {
+    static async start(options, profile) {
+        const port = await freePort();
+        const driver = spawn(options.chromedriver, [`--port=${port}`], { stdio: "ignore" });
+        const browser = new Browser(driver, `http://127.0.0.1:${port}`);
+        for (let tries = 0; ; ++tries) {
+            try {
+                if ((await browser.call("GET", "/status")).ready) {
+                    break;
+                }
+            } catch (error) {
+                if (tries > 100) {
+                    driver.kill();
+                    throw new Error("chromedriver does not answer: " + error.message);
+                }
+            }
+            await sleep(100);
+        }
+        const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                      "--disable-background-networking", "--disable-component-update",
+                      "--disable-sync", `--user-data-dir=${profile}`, "--window-size=1100,800"];
+        if (process.getuid?.() === 0) {
+            args.push("--no-sandbox");
+        }
+        const session = await browser.call("POST", "/session", {
+            capabilities: { alwaysMatch: { browserName: "chrome",
+                "goog:chromeOptions": { binary: options.chromium, args } } },
+        });
+        browser.session = `/session/${session.sessionId}`;
+        return browser;
+    }
+
+    constructor(driver, base) {
+        this.driver = driver;
+        this.base = base;
+        this.session = null;
+    }
+
+    async call(method, route, body) {
+        const response = await fetch(this.base + route, {
+            method,
+            headers: { "Content-Type": "application/json" },
+            body: body === undefined ? undefined : JSON.stringify(body),
+        });
+        const answer = await response.json();
+        if (answer.value?.error) {
+            throw new Error(`${method} ${route}: ${answer.value.error}: ${answer.value.message}`);
+        }
+        return answer.value;
+    }
+
+    open(url) {
+        return this.call("POST", `${this.session}/url`, { url });
+    }
+
+    run(script, ...args) {
+        return this.call("POST", `${this.session}/execute/sync`, { script, args });
+    }
+
+    async waitForState(states, what) {
+        const deadline = Date.now() + LOAD_TIMEOUT_MS;
+        let state;
+        while (Date.now() < deadline) {
+            state = await this.run("return window.travesi ? window.travesi.state : null;");
+            if (states.includes(state)) {
+                return state;
+            }
+            await sleep(50);
+        }
+        throw new Error(`${what}: the page is still "${state}" after ${LOAD_TIMEOUT_MS} ms`);
+    }
+
+    // Key presses as a user makes them, into whatever has the focus.
+    typeKeys(text) {
+        const actions = [];
+        for (const key of text) {
+            actions.push({ type: "keyDown", value: key }, { type: "keyUp", value: key });
+        }
+        return this.call("POST", `${this.session}/actions`,
+                         { actions: [{ type: "key", id: "keyboard", actions }] });
+    }
+
+    async stop() {
+        try {
+            if (this.session) {
+                await this.call("DELETE", this.session);
+            }
+        } finally {
+            this.driver.kill();
+        }
+    }
+}
+
+async function snapshot(browser, name) {
+    const s = await browser.run(
+        "const s = window.travesi.snapshots[arguments[0]];" +
+        "return s ? {width: s.width, height: s.height, rgba: s.rgba} : null;", name);
+    return s && { width: s.width, height: s.height, rgba: Buffer.from(s.rgba, "base64") };
+}
+
+async function pageFile(browser, file) {
+    const data = await browser.run("return window.travesi.readFile(arguments[0]);", file);
+    return data === null || data === undefined ? null : Buffer.from(data, "base64");
+}
+
+// What the visible canvas shows now, to see it change.
+function canvasPixels(browser) {
+    return browser.run(
+        "const c = document.getElementById('screen');" +
+        "return c.toDataURL('image/png');");
+}
+
+// The page's files panel: names of the links, and which have a download attribute.
+function filesPanel(browser) {
+    return browser.run(
+        "const panel = document.getElementById('files');" +
+        "if (!panel) return null;" +
+        "return [...panel.querySelectorAll('a')].map(a => ({text: a.textContent.trim()," +
+        " download: a.getAttribute('download'), href: a.getAttribute('href')}));");
+}
+
+function pageUrl(server, params) {
+    const query = new URLSearchParams(params).toString();
+    return `http://127.0.0.1:${server.address().port}/travesi.html${query ? "?" + query : ""}`;
+}
+
+// Every <dump:NAME> of script: the snapshot against the reference picture, the page's dump
+// files against the headless front end's.
+async function compareSession(browser, script, native, label) {
+    for (const name of dumpNames(script)) {
+        const what = `${label} ${name}`;
+        const headless = (extension) => path.join(native.headless, `${name}.${extension}`);
+        const page = (extension) => pageFile(browser, `/dumps/${name}.${extension}`);
+        const reference = path.join(native.reference, `${name}.screen.png`);
+        comparePictures(`${what} snapshot`, await snapshot(browser, name),
+                        decodePng(fs.readFileSync(reference)));
+        compareText(`${what}.json`, await page("json"), fs.readFileSync(headless("json")));
+        if (fs.existsSync(headless("txt"))) {
+            compareText(`${what}.txt`, await page("txt"), fs.readFileSync(headless("txt")));
+            continue;
+        }
+        // A graphics dump: the page may write another kind of PNG; the colours count.
+        const png = await page("png");
+        if (png === null) {
+            fail(`${what}.png: the page has no such file`);
+        } else {
+            comparePictures(`${what}.png`, decodePng(png),
+                            decodePng(fs.readFileSync(headless("png"))));
+        }
+    }
+}
+
+// Bytes of what a link or a new tab points at, fetched in the page itself.
+async function fetchedInPage(browser, url) {
+    const data = await browser.call("POST", `${browser.session}/execute/async`, {
+        script: "const done = arguments[arguments.length - 1];" +
+            "fetch(arguments[0]).then(r => r.arrayBuffer()).then(b => {" +
+            "  const bytes = new Uint8Array(b); let s = '';" +
+            "  for (let i = 0; i < bytes.length; i += 0x8000)" +
+            "    s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));" +
+            "  done(btoa(s)); }, () => done(null));",
+        args: [url],
+    });
+    return data === null ? null : Buffer.from(data, "base64");
+}
+
+// The saved files in driveFiles() and in the panel, each a download link to the same bytes as
+// the headless front end saved; the picture also as the PNG the viewer makes of its copy.
+async function checkSavedFiles(browser, native, label) {
+    const listed = await browser.run("return window.travesi.driveFiles();");
+    const panel = (await filesPanel(browser)) ?? [];
+    for (const file of SAVED_FILES) {
+        if (!listed.includes(file)) {
+            fail(`${label}: driveFiles() lacks ${file}: ${JSON.stringify(listed)}`);
+        }
+        const link = panel.find((a) => a.text === file);
+        if (!link) {
+            fail(`${label}: #files lists no ${file}: ${JSON.stringify(panel.map((a) => a.text))}`);
+        } else if (link.download === null) {
+            fail(`${label}: the #files link of ${file} has no download attribute`);
+        } else {
+            compareBytes(`${label} download of ${file}`, await fetchedInPage(browser, link.href),
+                         fs.readFileSync(path.join(native.headless, file)));
+        }
+    }
+    if (JSON.stringify([...listed].sort()) !== JSON.stringify(listed)) {
+        fail(`${label}: driveFiles() is not sorted: ${JSON.stringify(listed)}`);
+    }
+    const picture = SAVED_FILES[0];
+    const pngLink = panel.find((a) => a.text !== picture &&
+                               /\.png$/i.test(a.download ?? "") && a.download.startsWith(picture));
+    if (!pngLink) {
+        fail(`${label}: #files has no PNG link of ${picture}: ${JSON.stringify(panel)}`);
+        return;
+    }
+    const png = await fetchedInPage(browser, pngLink.href);
+    if (png === null) {
+        fail(`${label}: the PNG link of ${picture} gives nothing`);
+        return;
+    }
+    comparePictures(`${label} ${pngLink.download}`, decodePng(png),
+                    decodePng(fs.readFileSync(path.join(native.headless, `${picture}.png`))));
+}
+
+// STAMPA from the keyboard: the screen as PNG in a new tab, which is closed again.
+async function checkPrintTab(browser, native) {
+    const before = await browser.call("GET", `${browser.session}/window/handles`);
+    const main = await browser.call("GET", `${browser.session}/window`);
+    await browser.typeKeys("3");
+    await browser.waitForState(["waiting"], "after the key 3");
+    let handles = before;
+    for (let tries = 0; handles.length === before.length && tries < 100; ++tries) {
+        await sleep(50);
+        handles = await browser.call("GET", `${browser.session}/window/handles`);
+    }
+    const tab = handles.find((h) => !before.includes(h));
+    if (!tab) {
+        fail("STAMPA opened no new tab");
+        return;
+    }
+    await browser.call("POST", `${browser.session}/window`, { handle: tab });
+    const url = await browser.call("GET", `${browser.session}/url`);
+    const png = await fetchedInPage(browser, url);
+    await browser.call("DELETE", `${browser.session}/window`);
+    await browser.call("POST", `${browser.session}/window`, { handle: main });
+    if (png === null) {
+        fail(`the STAMPA tab shows nothing that can be fetched: ${url}`);
+        return;
+    }
+    comparePictures("the STAMPA tab", decodePng(png),
+                    decodePng(fs.readFileSync(path.join(native.reference, "saved.screen.png"))));
+}
+
+async function main() {
+    const options = parseArgs(process.argv.slice(2));
+    const webDir = path.resolve(options.webDir);
+    if (!fs.existsSync(path.join(webDir, "travesi.html"))) {
+        throw new Error(`no travesi.html in ${webDir}`);
+    }
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-"));
+    const started = Date.now();
+    const session = nativeRuns(options, SESSION, "vga", path.join(work, "session"));
+    const savedPicture = path.join(session.headless, SAVED_FILES[0]);
+    runNative("travesi-pic2png", options.pic2png, [savedPicture], [0]);
+    const hercules = nativeRuns(options, HERCULES, "herc", path.join(work, "herc"));
+
+    const server = await serve(webDir);
+    const browser = await Browser.start(options, path.join(work, "profile"));
+    try {
+        // The whole session, typed ahead.
+        let loaded = Date.now();
+        await browser.open(pageUrl(server, { keys: SESSION }));
+        await browser.waitForState(["waiting"], "the session");
+        console.log(`session typed and waiting after ${Date.now() - loaded} ms`);
+        await compareSession(browser, SESSION, session, "session");
+        await checkSavedFiles(browser, session, "after the save");
+
+        // Live keys on the canvas: 3 prints, 1 leaves the drawing for the menu, 6 ends.
+        const focused = await browser.run("return document.activeElement?.id ?? null;");
+        if (focused !== "screen") {
+            fail(`the canvas has no focus after load; the focus is on ${JSON.stringify(focused)}`);
+            await browser.run("document.getElementById('screen').focus();");
+        }
+        await checkPrintTab(browser, session);
+        const drawing = await canvasPixels(browser);
+        await browser.typeKeys("1");
+        await browser.waitForState(["waiting"], "after the key 1");
+        let menu = await canvasPixels(browser);
+        for (let tries = 0; menu === drawing && tries < 40; ++tries) {
+            await sleep(50);
+            menu = await canvasPixels(browser);
+        }
+        if (menu === drawing) {
+            fail("the key 1 pressed on the canvas did not change the screen");
+        }
+        await browser.typeKeys("6");
+        await browser.waitForState(["ended"], "after the key 6");
+        const exitCode = await browser.run("return window.travesi.exitCode;");
+        if (exitCode !== 0) {
+            fail(`the program ended with exit code ${exitCode} after the key 6`);
+        }
+
+        // The saved drawing outlives a reload in the same profile.
+        loaded = Date.now();
+        await browser.open(pageUrl(server, {}));
+        await browser.waitForState(["waiting"], "the reload");
+        console.log(`page load to the credits screen: ${Date.now() - loaded} ms`);
+        await checkSavedFiles(browser, session, "after the reload");
+
+        // Another adapter through the page parameter.
+        await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
+        await browser.waitForState(["waiting"], "the Hercules session");
+        await compareSession(browser, HERCULES, hercules, "herc");
+    } finally {
+        await browser.stop();
+        server.close();
+    }
+    console.log(`${failures.length ? "FAILED" : "passed"} in ${Date.now() - started} ms`);
+    if (failures.length || options.keep) {
+        console.error(`the native runs and the browser profile are kept in ${work}`);
+    } else {
+        fs.rmSync(work, { recursive: true, force: true });
+    }
+    return failures.length ? 1 : 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+    console.error("page-test: " + (error.stack ?? error));
+    process.exit(1);
+});
