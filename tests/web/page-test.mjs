@@ -511,6 +511,9 @@ async function main() {
     if (!fs.existsSync(path.join(webDir, "travesi.html"))) {
         throw new Error(`no travesi.html in ${webDir}`);
     }
+    const sizes = fs.readdirSync(webDir).filter((f) => /^travesi\.(html|js|wasm)$/.test(f))
+        .map((f) => `${f} ${fs.statSync(path.join(webDir, f)).size} bytes`);
+    console.log(`page files: ${sizes.join(", ")}`);
     const work = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-"));
     const started = Date.now();
     const session = nativeRuns(options, SESSION, "vga", path.join(work, "session"));
