@@ -144,7 +144,10 @@ std::string ScientificText(double x) {
 
 std::string NumberText(double x) {
     double magnitude = std::fabs(x);
-    if (x == 0 || (magnitude >= FIXED_LOWER_BOUND && magnitude <= FIXED_UPPER_BOUND)) {
+    // A negative value from -1e12 down needs 14 characters for its whole part; cut to 13 it
+    // would show a tenth of itself.
+    const bool fits = FixedText(x, 0).size() <= LONGEST_FIXED_TEXT;
+    if (x == 0 || (magnitude >= FIXED_LOWER_BOUND && magnitude <= FIXED_UPPER_BOUND && fits)) {
         return RealToText(x);
     }
     return ScientificText(x);

@@ -19,8 +19,8 @@ std::string RealToText(double x);
 // digits (three where a double needs them): 17 characters.
 std::string ScientificText(double x);
 
-// What WriteReal writes: the fixed text for 0 and 1e-10 <= |x| <= 9.9999999999e12,
-// the scientific form otherwise.
+// What WriteReal writes: the fixed text for 0 and 1e-10 <= |x| <= 9.9999999999e12 when
+// its whole part fits in 13 characters, the scientific form otherwise.
 std::string NumberText(double x);
 
 // The one number syntax of the program: leading blanks, optional sign, digits with at most

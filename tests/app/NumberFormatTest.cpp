@@ -55,6 +55,11 @@ TEST(NumberText, SwitchesToTheScientificFormOutsideTheFixedRange) {
         {-1e-13, "-1.0000000000E-13"},
         {1.0 / 3 * 1e-20, " 3.3333333333E-21"},
         {9.99999999999e12, " 1.0000000000E+13"},
+        // From -1e12 down the sign makes the whole part 14 characters, too long for the fixed text.
+        {-999999999940, "-999999999940"},
+        {-999999999999, "-1.0000000000E+12"},
+        {-5e12, "-5.0000000000E+12"},
+        {-9.9999999999e12, "-9.9999999999E+12"},
         {1e100, " 1.0000000000E+100"},
         {std::numeric_limits<double>::infinity(), "indefinito"},
     };
