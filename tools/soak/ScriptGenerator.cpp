@@ -122,7 +122,7 @@ std::string Printable(Draw& draw) {
 // A number no list holds: up to 15 digits, maybe a point, maybe an exponent.
 std::string RandomNumber(Draw& draw) {
     std::string text = draw.Percent(30) ? "-" : "";
-    const int digits = draw.Between(1, 15);
+    const int digits = draw.Percent(80) ? draw.Between(1, 4) : draw.Between(5, 15);
     const int point = draw.Percent(50) ? draw.Between(0, digits) : -1;
     for (int i = 0; i < digits; ++i) {
         if (i == point) {
@@ -284,35 +284,36 @@ std::string BusyPrefix(Draw& draw) {
     return "<busy:" + std::to_string(polls) + ">";
 }
 
-// One step of the monkey: the moves and their weights, out of 100.
+// One step of the monkey: the moves and their weights, out of 1000. The long moves weigh
+// more in keys than in number: a drawing takes about 20 keys, an overlong line 150.
 struct Move {
     int Weight;
     void (*Make)(ScriptTokens&, Draw&);
 };
 
 constexpr std::array<Move, 16> MOVES{{
-    {16, [](ScriptTokens& out, Draw& draw) { out.push_back(MenuKey(draw)); }},
-    {9, Answer},
-    {14, TypeNumber},
-    {12, [](ScriptTokens& out, Draw&) { Enter(out); }},
-    {1, [](ScriptTokens& out, Draw&) { out.emplace_back("<Esc>"); }},
-    {3,
+    {140, [](ScriptTokens& out, Draw& draw) { out.push_back(MenuKey(draw)); }},
+    {90, Answer},
+    {130, TypeNumber},
+    {136, [](ScriptTokens& out, Draw&) { Enter(out); }},
+    {10, [](ScriptTokens& out, Draw&) { out.emplace_back("<Esc>"); }},
+    {30,
      [](ScriptTokens& out, Draw& draw) {
          for (int i = draw.Between(1, 3); i > 0; --i) {
              out.emplace_back("<Bksp>");
          }
      }},
-    {8, Drawing},
-    {3, ReversedRange},
-    {6, Save},
-    {5, GraphicsOptions},
-    {6, [](ScriptTokens& out, Draw& draw) { out.emplace_back(draw.Pick(EXTENDED_KEYS)); }},
-    {4, [](ScriptTokens& out, Draw& draw) { out.push_back(ControlKey(draw)); }},
-    {5, [](ScriptTokens& out, Draw& draw) { out.push_back(Printable(draw)); }},
-    {2, OverlongLine},
-    {1, [](ScriptTokens& out,
-           Draw& draw) { out.push_back("<dump:d" + std::to_string(draw.Below(8)) + ">"); }},
-    {5, [](ScriptTokens& out, Draw& draw) { out.push_back(BusyPrefix(draw) + MenuKey(draw)); }},
+    {60, Drawing},
+    {30, ReversedRange},
+    {50, Save},
+    {50, GraphicsOptions},
+    {100, [](ScriptTokens& out, Draw& draw) { out.emplace_back(draw.Pick(EXTENDED_KEYS)); }},
+    {50, [](ScriptTokens& out, Draw& draw) { out.push_back(ControlKey(draw)); }},
+    {60, [](ScriptTokens& out, Draw& draw) { out.push_back(Printable(draw)); }},
+    {4, OverlongLine},
+    {10, [](ScriptTokens& out,
+            Draw& draw) { out.push_back("<dump:d" + std::to_string(draw.Below(8)) + ">"); }},
+    {50, [](ScriptTokens& out, Draw& draw) { out.push_back(BusyPrefix(draw) + MenuKey(draw)); }},
 }};
 
 constexpr int TOTAL_WEIGHT = [] {
@@ -322,7 +323,7 @@ constexpr int TOTAL_WEIGHT = [] {
     }
     return total;
 }();
-static_assert(TOTAL_WEIGHT == 100);
+static_assert(TOTAL_WEIGHT == 1000);
 
 bool IsDump(const std::string& token) {
     return token.starts_with("<dump:");
