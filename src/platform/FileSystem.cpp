@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,37 +21,48 @@ bool IsInside(const fs::path& root, const fs::path& path) {
     return rootEnd == root.end();
 }
 
+// What a folder holds under a DOS name; Read is false when the folder could not be listed.
+struct Lookup {
+    bool Read = true;
+    std::optional<fs::path> Entry;
+};
+
 // The entry of folder that a DOS name means: an exact match first, else the first in name
 // order whose name differs only in the case of a-z. Host names with no DOS spelling, and
 // links that lead out of the drive, are not seen.
-std::optional<fs::path> EntryNamed(const fs::path& root, const fs::path& folder,
-                                   std::string_view name) {
+Lookup EntryNamed(FileCalls& calls, const fs::path& root, const fs::path& folder,
+                  std::string_view name) {
+    auto hostNames = calls.ReadFolder(folder.c_str());
+    if (!hostNames) {
+        return {false, std::nullopt};
+    }
     std::error_code error;
     std::vector<fs::path> matches;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        auto dosName = Utf8ToCp437(it->path().filename().string());
+    for (const auto& hostName : *hostNames) {
+        auto dosName = Utf8ToCp437(hostName);
         if (!dosName || !IsDosName(*dosName) || !SameDosName(*dosName, name)) {
             continue;
         }
-        fs::path real = fs::canonical(it->path(), error);
+        fs::path entry = folder / hostName;
+        fs::path real = fs::canonical(entry, error);
         if (error || !IsInside(root, real)) {
             error.clear();
             continue;
         }
         if (*dosName == name) {
-            return it->path();
+            return {true, entry};
         }
-        matches.push_back(it->path());
+        matches.push_back(entry);
     }
     if (matches.empty()) {
-        return std::nullopt;
+        return {};
     }
-    return *std::ranges::min_element(matches);
+    return {true, *std::ranges::min_element(matches)};
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+bool WriteAll(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        ssize_t written = calls.Write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -66,12 +75,12 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }
 
 // A fresh file beside target, opened for writing; -1 when none can be made.
-int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
+int CreateTemporaryBeside(FileCalls& calls, const fs::path& target, fs::path& temporary) {
     constexpr int ATTEMPTS = 100;
     for (int n = 0; n < ATTEMPTS; ++n) {
         temporary = target.parent_path() /
                     (".~" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp");
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -111,21 +120,22 @@ bool SameDosName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return UpperCase(x) == UpperCase(y); });
 }
 
-FileSystem::FileSystem(std::map<char, fs::path> drives) {
+FileSystem::FileSystem(std::map<char, fs::path> drives, std::shared_ptr<FileCalls> calls)
+    : calls_(calls ? std::move(calls) : std::make_shared<PosixFileCalls>()) {
     for (auto& [letter, folder] : drives) {
         drives_[UpperCase(letter)] = std::move(folder);
     }
 }
 
-std::optional<FileSystem::Location> FileSystem::Locate(const DosPath& path) const {
+FileSystem::Location FileSystem::Locate(const DosPath& path) const {
     auto drive = drives_.find(path.Drive);
     if (drive == drives_.end()) {
-        return std::nullopt;
+        return {Reach::PathMissing, {}, {}};
     }
     std::error_code error;
     fs::path root = fs::canonical(drive->second, error);
     if (error || !fs::is_directory(root, error)) {
-        return std::nullopt;
+        return {Reach::PathMissing, {}, {}};
     }
     std::vector<fs::path> folders{root};
     for (const auto& name : path.Folders) {
@@ -134,33 +144,44 @@ std::optional<FileSystem::Location> FileSystem::Locate(const DosPath& path) cons
         }
         if (name == "..") {
             if (folders.size() == 1) {
-                return std::nullopt;
+                return {Reach::PathMissing, {}, {}};
             }
             folders.pop_back();
             continue;
         }
-        auto entry = IsDosName(name) ? EntryNamed(root, folders.back(), name) : std::nullopt;
+        if (!IsDosName(name)) {
+            return {Reach::PathMissing, {}, {}};
+        }
+        auto [read, entry] = EntryNamed(*calls_, root, folders.back(), name);
+        if (!read) {
+            return {Reach::ReadFailed, {}, {}};
+        }
         if (!entry || !fs::is_directory(*entry, error)) {
-            return std::nullopt;
+            return {Reach::PathMissing, {}, {}};
         }
         folders.push_back(*entry);
     }
-    Location location{folders.back(), std::nullopt};
+    Location location{Reach::Reached, folders.back(), std::nullopt};
     if (IsDosName(path.Name)) {
-        location.Entry = EntryNamed(root, location.Folder, path.Name);
+        auto [read, entry] = EntryNamed(*calls_, root, location.Folder, path.Name);
+        location.How = read ? Reach::Reached : Reach::ReadFailed;
+        location.Entry = entry;
     }
     return location;
 }
 
 int FileSystem::FindFirst(std::string_view path, std::uint8_t attributes) const {
     auto location = Locate(ParseDosPath(path));
-    if (!location) {
+    if (location.How == Reach::PathMissing) {
         return FIND_PATH_NOT_FOUND;
     }
+    if (location.How == Reach::ReadFailed) {
+        return FIND_READ_FAILED;
+    }
     std::error_code error;
-    if (location->Entry &&
-        (fs::is_regular_file(*location->Entry, error) ||
-         ((attributes & ATTRIBUTE_DIRECTORY) != 0 && fs::is_directory(*location->Entry, error)))) {
+    if (location.Entry &&
+        (fs::is_regular_file(*location.Entry, error) ||
+         ((attributes & ATTRIBUTE_DIRECTORY) != 0 && fs::is_directory(*location.Entry, error)))) {
         return FIND_FOUND;
     }
     return FIND_FILE_NOT_FOUND;
@@ -170,20 +191,34 @@ std::optional<std::vector<std::uint8_t>> FileSystem::ReadFile(std::string_view p
                                                               std::size_t most) const {
     auto location = Locate(ParseDosPath(path));
     std::error_code error;
-    if (!location || !location->Entry || !fs::is_regular_file(*location->Entry, error)) {
+    if (location.How != Reach::Reached || !location.Entry ||
+        !fs::is_regular_file(*location.Entry, error)) {
+        return std::nullopt;
+    }
+    int fd = calls_->Open(location.Entry->c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(most);
-    try {
-        std::ifstream in(*location->Entry, std::ios::binary);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(most));
-        if (!in.is_open() || in.bad()) {
-            return std::nullopt;
+    std::size_t count = 0;
+    bool read = true;
+    while (read && count < most) {
+        ssize_t got = calls_->Read(fd, bytes.data() + count, most - count);
+        if (got < 0 && errno == EINTR) {
+            continue;
         }
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    } catch (const std::ios_base::failure&) {
+        if (got <= 0) {
+            read = got == 0;
+            break;
+        }
+        count += static_cast<std::size_t>(got);
+    }
+    // The bytes are in hand; closing a file that was only read cannot lose any.
+    calls_->Close(fd);
+    if (!read) {
         return std::nullopt;
     }
+    bytes.resize(count);
     return bytes;
 }
 
@@ -191,31 +226,32 @@ WriteOutcome FileSystem::ReplaceFile(std::string_view dosPath,
                                      std::span<const std::uint8_t> bytes) const {
     DosPath path = ParseDosPath(dosPath);
     auto location = Locate(path);
-    if (!location) {
+    if (location.How == Reach::PathMissing) {
         return WriteOutcome::FolderMissing;
     }
-    if (!IsDosName(path.Name)) {
+    // A folder that cannot be listed may hold the name in another case.
+    if (location.How == Reach::ReadFailed || !IsDosName(path.Name)) {
         return WriteOutcome::Failed;
     }
     // An existing file keeps the spelling of its name, as DOS keeps the directory entry.
-    fs::path target = location->Entry.value_or(location->Folder / Cp437ToUtf8(path.Name));
+    fs::path target = location.Entry.value_or(location.Folder / Cp437ToUtf8(path.Name));
     std::error_code error;
     auto old = fs::status(target, error);
     if (fs::is_directory(old)) {
         return WriteOutcome::Failed;
     }
     fs::path temporary;
-    int fd = CreateTemporaryBeside(target, temporary);
+    int fd = CreateTemporaryBeside(*calls_, target, temporary);
     if (fd < 0) {
         return WriteOutcome::Failed;
     }
-    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written = WriteAll(*calls_, fd, bytes) && calls_->Fsync(fd) == 0;
     if (fs::is_regular_file(old)) {
-        written = written && ::fchmod(fd, static_cast<mode_t>(old.permissions())) == 0;
+        written = written && calls_->Fchmod(fd, static_cast<mode_t>(old.permissions())) == 0;
     }
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        fs::remove(temporary, error);
+    written = calls_->Close(fd) == 0 && written;
+    if (!written || calls_->Rename(temporary.c_str(), target.c_str()) != 0) {
+        calls_->Unlink(temporary.c_str());
         return WriteOutcome::Failed;
     }
     return WriteOutcome::Written;
@@ -224,23 +260,25 @@ WriteOutcome FileSystem::ReplaceFile(std::string_view dosPath,
 WriteOutcome FileSystem::AppendToFile(std::string_view path,
                                       std::span<const std::uint8_t> bytes) const {
     auto location = Locate(ParseDosPath(path));
-    if (!location) {
+    if (location.How == Reach::PathMissing) {
         return WriteOutcome::FolderMissing;
     }
     std::error_code error;
-    if (!location->Entry || !fs::is_regular_file(*location->Entry, error)) {
+    if (location.How == Reach::ReadFailed || !location.Entry ||
+        !fs::is_regular_file(*location.Entry, error)) {
         return WriteOutcome::Failed;
     }
-    int fd = ::open(location->Entry->c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const char* file = location.Entry->c_str();
+    int fd = calls_->Open(file, O_WRONLY | O_APPEND | O_CLOEXEC, 0);
     if (fd < 0) {
         return WriteOutcome::Failed;
     }
     struct stat before {};
-    bool known = ::fstat(fd, &before) == 0;
-    bool written = known && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
+    bool known = calls_->Fstat(fd, &before) == 0;
+    bool written = known && WriteAll(*calls_, fd, bytes) && calls_->Fsync(fd) == 0;
+    written = calls_->Close(fd) == 0 && written;
     if (!written && known) {
-        fs::resize_file(*location->Entry, static_cast<std::uintmax_t>(before.st_size), error);
+        calls_->Truncate(file, before.st_size);
     }
     return written ? WriteOutcome::Written : WriteOutcome::Failed;
 }

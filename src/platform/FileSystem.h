@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/FileCalls.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +17,8 @@ inline constexpr int FIND_FOUND = 0;
 inline constexpr int FIND_FILE_NOT_FOUND = 2;
 inline constexpr int FIND_PATH_NOT_FOUND = 3;
 inline constexpr int FIND_NO_MORE_FILES = 18;
+// The folder could not be read: DOS answers so when a disk error is failed.
+inline constexpr int FIND_READ_FAILED = 83;
 
 // Attribute bits of a directory entry, as the search mask uses them.
 inline constexpr std::uint8_t ATTRIBUTE_DIRECTORY = 0x10;
@@ -40,10 +45,13 @@ enum class WriteOutcome { Written, FolderMissing, Failed };
 // a mounted folder is ever read or written, whatever the DOS path says.
 class FileSystem {
 public:
-    explicit FileSystem(std::map<char, std::filesystem::path> drives);
+    // Without calls of its own, the host's are used.
+    explicit FileSystem(std::map<char, std::filesystem::path> drives,
+                        std::shared_ptr<FileCalls> calls = nullptr);
 
-    // FIND_FOUND, FIND_FILE_NOT_FOUND, or FIND_PATH_NOT_FOUND for an unmounted drive or a
-    // missing folder. Folders are found only with ATTRIBUTE_DIRECTORY in the mask.
+    // FIND_FOUND, FIND_FILE_NOT_FOUND, FIND_PATH_NOT_FOUND for an unmounted drive or a
+    // missing folder, or FIND_READ_FAILED. Folders are found only with ATTRIBUTE_DIRECTORY
+    // in the mask.
     int FindFirst(std::string_view path, std::uint8_t attributes) const;
     // At most the first `most` bytes of a file; nullopt when it is missing or cannot be read.
     std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path,
@@ -55,12 +63,16 @@ public:
     WriteOutcome AppendToFile(std::string_view path, std::span<const std::uint8_t> bytes) const;
 
 private:
+    enum class Reach { Reached, PathMissing, ReadFailed };
     struct Location {
+        Reach How = Reach::Reached;
         std::filesystem::path Folder;
         std::optional<std::filesystem::path> Entry; // the existing entry of that name
     };
-    // nullopt when the drive is not mounted or a folder on the way does not exist.
-    std::optional<Location> Locate(const DosPath& path) const;
+    // PathMissing when the drive is not mounted or a folder on the way does not exist;
+    // ReadFailed when a folder on the way, or the last one, could not be listed.
+    Location Locate(const DosPath& path) const;
 
     std::map<char, std::filesystem::path> drives_;
+    std::shared_ptr<FileCalls> calls_;
 };

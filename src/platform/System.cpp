@@ -12,7 +12,7 @@ MachineSettings WithStartDrive(MachineSettings settings) {
 } // namespace
 
 System::System(const MachineSettings& settings)
-    : settings_(WithStartDrive(settings)), files_(settings_.Drives) {}
+    : settings_(WithStartDrive(settings)), files_(settings_.Drives, settings_.Calls) {}
 
 void System::Exit(int code) const {
     throw ProgramExit{code};

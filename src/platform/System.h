@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 // How the emulated PC is set up by the launcher; none of it reaches the program.
@@ -11,6 +12,7 @@ struct MachineSettings {
     int Adapter = 9;                              // what graphics detection finds; 0: none
     std::map<char, std::filesystem::path> Drives; // 'C' is the start directory
     std::string PrintCommand;                     // run with the printed file's path
+    std::shared_ptr<FileCalls> Calls = nullptr;   // the drives' file calls; none: the host's
 };
 
 // Raised by System::Exit; the launcher ends the process with Code.

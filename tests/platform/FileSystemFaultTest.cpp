@@ -1,0 +1,120 @@
+#include "platform/FileSystem.h"
+#include "support/FaultyFileCalls.h"
+#include "support/Session.h"
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+const Fault ERRORS[] = {Fault::NoSpace, Fault::InputOutput, Fault::AccessDenied};
+
+// Each call of each operation fails in turn: the operation reports the failure and leaves
+// the old file as it was, or the failure did no harm and the operation is complete.
+TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
+    const std::string OLD = "ELLISSEc.11\r\n";
+    const std::string LONG(5000, 'x');
+    struct Case {
+        std::string Name;
+        std::function<WriteOutcome(const FileSystem&)> Operation;
+        std::string Completed; // what Disegni.fil then holds
+    };
+    const Case cases[] = {
+        {"replace",
+         [&](const FileSystem& files) { return files.ReplaceFile("DISEGNI.FIL", Bytes(LONG)); },
+         LONG},
+        {"append",
+         [&](const FileSystem& files) { return files.AppendToFile("disegni.fil", Bytes(LONG)); },
+         OLD + LONG},
+    };
+    for (const auto& c : cases) {
+        for (Fault fault : ERRORS) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(c.Name + ", " + NameOf(fault) + " at call " + std::to_string(n));
+                const fs::path folder = FreshTempDir();
+                std::ofstream(folder / "Disegni.fil", std::ios::binary) << OLD;
+                auto calls = std::make_shared<FaultyFileCalls>();
+                const FileSystem files({{'C', folder}}, calls);
+                calls->FailCall(n, fault);
+                const WriteOutcome outcome = c.Operation(files);
+                EXPECT_EQ(Listing(folder), std::vector<std::string>{"Disegni.fil"});
+                if (calls->Count() < n) {
+                    EXPECT_EQ(outcome, WriteOutcome::Written);
+                    EXPECT_EQ(Contents(folder / "Disegni.fil"), c.Completed);
+                    break;
+                }
+                EXPECT_EQ(outcome, WriteOutcome::Failed) << calls->Struck();
+                EXPECT_EQ(Contents(folder / "Disegni.fil"), OLD);
+            }
+        }
+        SCOPED_TRACE(c.Name + ", short writes");
+        for (int n = 1; n < 20; ++n) {
+            const fs::path folder = FreshTempDir();
+            std::ofstream(folder / "Disegni.fil", std::ios::binary) << OLD;
+            auto calls = std::make_shared<FaultyFileCalls>();
+            const FileSystem files({{'C', folder}}, calls);
+            calls->FailCall(n, Fault::ShortWrite);
+            EXPECT_EQ(c.Operation(files), WriteOutcome::Written);
+            EXPECT_EQ(Contents(folder / "Disegni.fil"), c.Completed);
+        }
+    }
+}
+
+TEST(FileSystemFaults, AFolderThatCannotBeReadIsNotTakenForEmpty) {
+    const fs::path folder = FreshTempDir();
+    fs::create_directory(folder / "Sub");
+    std::ofstream(folder / "Sub" / "Disegni.fil", std::ios::binary) << "old";
+    auto calls = std::make_shared<FaultyFileCalls>();
+    const FileSystem files({{'C', folder}}, calls);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n == 1 ? "the folder on the way" : "the folder of the file");
+        calls->FailCall(n, Fault::InputOutput);
+        EXPECT_EQ(files.FindFirst("SUB\\DISEGNI.FIL", ATTRIBUTE_ARCHIVE), FIND_READ_FAILED);
+        calls->FailCall(n, Fault::InputOutput);
+        EXPECT_EQ(files.ReadFile("SUB\\DISEGNI.FIL", 10), std::nullopt);
+        calls->FailCall(n, Fault::InputOutput);
+        EXPECT_EQ(files.ReplaceFile("SUB\\DISEGNI.FIL", Bytes("new")), WriteOutcome::Failed);
+        calls->FailCall(n, Fault::InputOutput);
+        EXPECT_EQ(files.AppendToFile("SUB\\DISEGNI.FIL", Bytes("new")), WriteOutcome::Failed);
+    }
+    EXPECT_EQ(Listing(folder / "Sub"), std::vector<std::string>{"Disegni.fil"});
+    EXPECT_EQ(Contents(folder / "Sub" / "Disegni.fil"), "old");
+}
+
+TEST(FileSystemFaults, AFailedReadGivesNothingButAFailedCloseAfterItLosesNothing) {
+    const fs::path folder = FreshTempDir();
+    std::ofstream(folder / "Default.NM", std::ios::binary) << "abcd";
+    auto calls = std::make_shared<FaultyFileCalls>();
+    const FileSystem files({{'C', folder}}, calls);
+    // Calls: read folder, open, read, read (the end), close.
+    for (int n : {2, 3, 4}) {
+        calls->FailCall(n, Fault::InputOutput);
+        EXPECT_EQ(files.ReadFile("DEFAULT.NM", 10), std::nullopt) << calls->Struck();
+    }
+    calls->FailCall(5, Fault::InputOutput);
+    EXPECT_EQ(files.ReadFile("DEFAULT.NM", 10), Bytes("abcd"));
+    EXPECT_EQ(calls->Struck(), "close");
+}
+
+} // namespace
