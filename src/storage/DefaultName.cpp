@@ -26,8 +26,18 @@ std::string DefaultNameOf(std::int32_t counter) {
 std::optional<std::string> NextDefaultName(Program& p) {
     const FileSystem& files = p.Pc.Sys.Files();
     std::optional<std::vector<std::uint8_t>> contents;
-    if (files.FindFirst(COUNTER_FILE, ATTRIBUTE_ARCHIVE) == FIND_FOUND) {
+    switch (files.FindFirst(COUNTER_FILE, ATTRIBUTE_ARCHIVE)) {
+    case FIND_FOUND:
         contents = files.ReadFile(COUNTER_FILE, sizeof(std::int32_t));
+        if (!contents) {
+            return std::nullopt;
+        }
+        break;
+    case FIND_FILE_NOT_FOUND:
+    case FIND_NO_MORE_FILES:
+        break;
+    default:
+        return std::nullopt;
     }
     const std::int32_t counter = CounterAfter(contents);
     if (files.ReplaceFile(COUNTER_FILE, CounterBytes(counter)) != WriteOutcome::Written) {

@@ -18,6 +18,7 @@ std::array<std::uint8_t, 4> CounterBytes(std::int32_t counter);
 // The decimal text of the counter, cut to 8 characters.
 std::string DefaultNameOf(std::int32_t counter);
 
-// Advances Default.NM and gives the next default picture name; nullopt when the counter
-// could not be written back, as the same name would then come again.
+// Advances Default.NM and gives the next default picture name. Only a counter that is not
+// there starts again at 0: one that cannot be read or written back gives nullopt, as
+// names already handed out would then come again and replace their pictures.
 std::optional<std::string> NextDefaultName(Program& p);

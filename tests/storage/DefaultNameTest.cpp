@@ -1,6 +1,7 @@
 #include "storage/DefaultName.h"
 
 #include "SavePc.h"
+#include "support/FaultyFileCalls.h"
 #include "support/Session.h"
 
 #include <fstream>
@@ -62,6 +63,21 @@ TEST(DefaultName, ACounterThatCannotBeWrittenGivesNoName) {
     fs::create_directory(pc.C / "Default.NM");
     EXPECT_EQ(NextDefaultName(pc.P), std::nullopt);
     EXPECT_TRUE(fs::is_directory(pc.C / "Default.NM"));
+}
+
+// Starting again at 0 would hand out names whose pictures are on the disk.
+TEST(DefaultName, ACounterThatCannotBeReadGivesNoNameAndStaysAsItWas) {
+    auto calls = std::make_shared<FaultyFileCalls>();
+    SavePc pc(9, {}, {}, calls);
+    std::ofstream(pc.C / "Default.NM", std::ios::binary) << std::string("\x05\0\0\0", 4);
+    // The search lists the folder; the read lists it again, opens and reads.
+    for (int n : {1, 2, 3, 4}) {
+        calls->FailCall(n, Fault::InputOutput);
+        EXPECT_EQ(NextDefaultName(pc.P), std::nullopt) << calls->Struck();
+        EXPECT_EQ(FileText(pc.C / "Default.NM"), std::string("\x05\0\0\0", 4));
+    }
+    calls->Disarm();
+    EXPECT_EQ(NextDefaultName(pc.P), "6");
 }
 
 } // namespace

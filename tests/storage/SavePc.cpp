@@ -13,11 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-MachineSettings Settings(int adapter, const fs::path& c, std::map<char, fs::path> drives) {
+MachineSettings Settings(int adapter, const fs::path& c, std::map<char, fs::path> drives,
+                         std::shared_ptr<FileCalls> calls) {
     MachineSettings settings;
     settings.Adapter = adapter;
     settings.Drives = std::move(drives);
     settings.Drives['C'] = c;
+    settings.Calls = std::move(calls);
     return settings;
 }
 
@@ -32,9 +34,10 @@ std::uint8_t RecordingHost::ReadChar(const Display& display) {
     return static_cast<std::uint8_t>(keys_[next_++]);
 }
 
-SavePc::SavePc(int adapter, fs::path c, std::map<char, fs::path> moreDrives)
-    : C(c.empty() ? FreshTempDir() : std::move(c)), Pc(Host, Settings(adapter, C, moreDrives)),
-      P(Pc) {
+SavePc::SavePc(int adapter, fs::path c, std::map<char, fs::path> moreDrives,
+               std::shared_ptr<FileCalls> calls)
+    : C(c.empty() ? FreshTempDir() : std::move(c)),
+      Pc(Host, Settings(adapter, C, std::move(moreDrives), std::move(calls))), P(Pc) {
     InstallGraphics(P);
     GraphicsStartUp(P);
 }

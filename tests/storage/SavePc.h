@@ -28,10 +28,12 @@ private:
 };
 
 // A Program on an emulated PC whose C: is a fresh folder (or the one given), with a
-// drawing on the graphics screen in the mode asked for.
+// drawing on the graphics screen in the mode asked for; its files go through the calls
+// given, if any.
 struct SavePc {
     explicit SavePc(int adapter = 9, std::filesystem::path c = {},
-                    std::map<char, std::filesystem::path> moreDrives = {});
+                    std::map<char, std::filesystem::path> moreDrives = {},
+                    std::shared_ptr<FileCalls> calls = nullptr);
 
     // The plot frame of the default region in that driver's mode, a pattern of every
     // colour in the drawing area, and the command list, as the drawing screen shows it.
