@@ -1,7 +1,8 @@
 // The number texts: RealToText has at most 13 characters in the fixed form and reads back
-// within its rounding wherever its whole part fits; what WriteReal shows (NumberText) reads
-// back within its rounding wherever the number syntax can hold it; the scientific form has
-// its 17 characters (18 with a three-digit exponent).
+// within its rounding wherever its whole part fits; FixedText has the decimals asked for and
+// reads back within its rounding; what WriteReal shows (NumberText) reads back within its
+// rounding wherever the number syntax can hold it; the scientific form has its 17
+// characters (18 with a three-digit exponent).
 
 #include "app/NumberFormat.h"
 
@@ -112,6 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (FixedText(x, 0).size() <= 13) {
         CheckReadBack(x, text, DecimalsOf(text), "RealToText");
+    }
+    const int decimals = data[0] / 4 % 12;
+    const std::string fixed = FixedText(x, decimals);
+    if (!IsFixedForm(fixed) || DecimalsOf(fixed) != decimals) {
+        Fail(x, "FixedText has not its " + std::to_string(decimals) + " decimals", fixed);
+    }
+    // Near the largest double the 11 digits can round past it.
+    if (std::fabs(x) < 1e300) {
+        CheckReadBack(x, fixed, decimals, "FixedText");
     }
 
     const double magnitude = std::fabs(x);

@@ -24,9 +24,9 @@ constexpr std::size_t SPARE_BYTES = 2;
 }
 
 // Each row as Planes strips of Width * BitsPerPixel bits, the highest plane first and the
-// leftmost pixel in the high bits.
-std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels,
-                                 const PictureFormat& format) {
+// leftmost pixel in the high bits. A loop over every pixel, kept out of the coverage.
+[[clang::no_sanitize("coverage")]] std::vector<std::uint8_t>
+Packed(const std::vector<std::uint8_t>& pixels, const PictureFormat& format) {
     std::vector<std::uint8_t> bytes;
     const int bits = format.BitsPerPixel;
     for (int y = 0; y < format.Height; ++y) {

@@ -111,9 +111,11 @@ std::vector<std::uint8_t> Screen(const Graphics& g) {
     return {pixels.begin(), pixels.end()};
 }
 
-void ExpectSameOutsideArea(const std::vector<std::uint8_t>& before,
-                           const std::vector<std::uint8_t>& after, const Graphics& g,
-                           const PlotFrame& f) {
+// A check on every pixel: kept out of the coverage, whose comparisons would cost far more.
+[[clang::no_sanitize("coverage")]] void
+ExpectSameOutsideArea(const std::vector<std::uint8_t>& before,
+                      const std::vector<std::uint8_t>& after, const Graphics& g,
+                      const PlotFrame& f) {
     for (int y = 0; y < g.Height(); ++y) {
         for (int x = 0; x < g.Width(); ++x) {
             const bool inArea =
