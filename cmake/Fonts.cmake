@@ -23,30 +23,45 @@ if(NOT EXISTS ${font_stroked})
                         "hershey-fonts-data (apt-get install hershey-fonts-data)")
 endif()
 
-find_package(ZLIB REQUIRED)
-add_executable(travesi_fontgen ${CMAKE_CURRENT_LIST_DIR}/fontgen/FontGen.cpp
-                               ${CMAKE_SOURCE_DIR}/src/platform/Cp437.cpp)
-target_include_directories(travesi_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(travesi_fontgen PRIVATE ZLIB::ZLIB)
+set(fontgen_sources ${CMAKE_CURRENT_LIST_DIR}/fontgen/FontGen.cpp
+                    ${CMAKE_SOURCE_DIR}/src/platform/Cp437.cpp)
+if(EMSCRIPTEN)
+    # The converter runs on the build machine, so it is built by the machine's own compiler.
+    find_program(TRAVESI_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    set(fontgen ${CMAKE_BINARY_DIR}/host/travesi_fontgen)
+    add_custom_command(
+        OUTPUT ${fontgen}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+        COMMAND ${TRAVESI_HOST_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src ${fontgen_sources}
+                -lz -o ${fontgen}
+        DEPENDS ${fontgen_sources} ${CMAKE_SOURCE_DIR}/src/platform/Cp437.h
+        COMMENT "Building the font converter for the build machine")
+else()
+    find_package(ZLIB REQUIRED)
+    add_executable(travesi_fontgen ${fontgen_sources})
+    target_include_directories(travesi_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(travesi_fontgen PRIVATE ZLIB::ZLIB)
+    set(fontgen travesi_fontgen)
+endif()
 
 set(font_sources_dir ${CMAKE_BINARY_DIR}/generated/fonts)
 file(MAKE_DIRECTORY ${font_sources_dir})
 add_custom_command(
     OUTPUT ${font_sources_dir}/BitmapFontData.cpp
-    COMMAND travesi_fontgen psf 8 GfxBitmapFont.h BitmapGlyph
+    COMMAND ${fontgen} psf 8 GfxBitmapFont.h BitmapGlyph
             ${font_sources_dir}/BitmapFontData.cpp ${fonts_8x8}
-    DEPENDS travesi_fontgen ${fonts_8x8}
+    DEPENDS ${fontgen} ${fonts_8x8}
     COMMENT "Converting the 8x8 graphics font")
 add_custom_command(
     OUTPUT ${font_sources_dir}/TextFontData.cpp
-    COMMAND travesi_fontgen psf 16 TextFont.h TextGlyph
+    COMMAND ${fontgen} psf 16 TextFont.h TextGlyph
             ${font_sources_dir}/TextFontData.cpp ${fonts_8x16}
-    DEPENDS travesi_fontgen ${fonts_8x16}
+    DEPENDS ${fontgen} ${fonts_8x16}
     COMMENT "Converting the 8x16 text-mode font")
 add_custom_command(
     OUTPUT ${font_sources_dir}/StrokeFontData.cpp
-    COMMAND travesi_fontgen jhf ${font_stroked} ${font_sources_dir}/StrokeFontData.cpp
-    DEPENDS travesi_fontgen ${font_stroked}
+    COMMAND ${fontgen} jhf ${font_stroked} ${font_sources_dir}/StrokeFontData.cpp
+    DEPENDS ${fontgen} ${font_stroked}
     COMMENT "Converting the stroked font")
 
 add_library(travesi_fonts STATIC ${font_sources_dir}/BitmapFontData.cpp

@@ -84,15 +84,12 @@ int main(int argc, char** argv) {
                       ": no adapter and mode digits after \"c.\" in its name; give "
                       "--adapter-mode=DM");
     }
-    const auto modes = ModesOfDigits(*digits);
-    auto chosen = ChooseFormat(bytes, modes);
-    if (auto* reason = std::get_if<std::string>(&chosen)) {
+    const auto decoded = PictureOfFile(bytes, *digits);
+    if (auto* reason = std::get_if<std::string>(&decoded)) {
         return Refuse(picture.string() + ": " + *reason);
     }
-    const auto& [mode, format] = std::get<ChosenFormat>(chosen);
-    const auto pixels = DecodePicture(bytes, format);
-    const auto palette = PaletteOf(mode);
-    if (!WriteIndexedPng(out, format.Width, format.Height, pixels, palette)) {
+    const auto& image = std::get<ScreenPicture>(decoded);
+    if (!WriteIndexedPng(out, image.Width, image.Height, image.Pixels, image.Palette)) {
         return Refuse(out.string() + ": cannot be written");
     }
     return 0;

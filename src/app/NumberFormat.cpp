@@ -1,6 +1,7 @@
 #include "app/NumberFormat.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -77,6 +78,40 @@ bool Overflows(std::string_view integerDigits, int exponent) {
     std::size_t first = integerDigits.find_first_not_of('0');
     return first != std::string_view::npos &&
            static_cast<int>(integerDigits.size() - first) - 1 + exponent > 0;
+}
+
+// A decimal literal's value; OutOfRange when a double cannot hold it (too large, or too
+// small to tell from zero).
+struct LiteralValue {
+    double Value = 0;
+    bool OutOfRange = false;
+};
+
+std::optional<LiteralValue> ReadLiteral(const std::string& literal) {
+#ifdef __cpp_lib_to_chars
+    double value = 0;
+    auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return LiteralValue{0, true};
+    }
+    if (error != std::errc{} || end != literal.data() + literal.size()) {
+        return std::nullopt;
+    }
+    return LiteralValue{value, false};
+#else
+    // The browser build's C++ library reads no floating numbers; the C library's strtod does,
+    // and the numeric locale is never changed from "C".
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(literal.c_str(), &end);
+    if (end != literal.c_str() + literal.size()) {
+        return std::nullopt;
+    }
+    if (errno == ERANGE && (std::isinf(value) || value == 0)) {
+        return LiteralValue{0, true};
+    }
+    return LiteralValue{value, false};
+#endif
 }
 
 } // namespace
@@ -209,14 +244,17 @@ std::optional<double> ParseReal(std::string_view text) {
     literal += '.';
     literal += fractionDigits.empty() ? "0" : std::string(fractionDigits);
     literal += 'e' + std::to_string(exponent);
-    double value = 0;
-    auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const auto read = ReadLiteral(literal);
+    if (!read) {
+        return std::nullopt;
+    }
+    double value = read->Value;
+    if (read->OutOfRange) {
         if (Overflows(integerDigits, exponent)) {
             return std::nullopt;
         }
         value = 0;
-    } else if (error != std::errc{} || !std::isfinite(value)) {
+    } else if (!std::isfinite(value)) {
         return std::nullopt;
     }
     return negative ? -value : value;

@@ -1,5 +1,6 @@
 #include "hosts/LaunchOptions.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -18,6 +19,15 @@ constexpr std::array<std::pair<std::string_view, int>, 9> ADAPTERS{{
     {"pc3270", 10},
     {"none", 0},
 }};
+
+// The front ends this build has.
+#ifdef TRAVESI_HAS_WEB
+constexpr std::array<std::string_view, 2> FRONTENDS{"web", "headless"};
+constexpr std::string_view FRONTEND_CHOICES = "web or headless";
+#else
+constexpr std::array<std::string_view, 3> FRONTENDS{"window", "terminal", "headless"};
+constexpr std::string_view FRONTEND_CHOICES = "window, terminal or headless";
+#endif
 
 bool OneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
     for (std::string_view choice : choices) {
@@ -57,8 +67,8 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std:
         const std::string name = arg.substr(2, equals - 2);
         const std::string value = arg.substr(equals + 1);
         if (name == "frontend") {
-            if (!OneOf(value, {"window", "terminal", "headless"})) {
-                return "--frontend must be window, terminal or headless: " + value;
+            if (std::find(FRONTENDS.begin(), FRONTENDS.end(), value) == FRONTENDS.end()) {
+                return "--frontend must be " + std::string(FRONTEND_CHOICES) + ": " + value;
             }
             options.Frontend = value;
         } else if (name == "adapter") {

@@ -17,6 +17,9 @@
 #ifdef TRAVESI_HAS_TERMINAL
 #include "hosts/terminal/TerminalHost.h"
 #endif
+#ifdef TRAVESI_HAS_WEB
+#include "hosts/web/WebHost.h"
+#endif
 
 namespace {
 
@@ -105,6 +108,11 @@ std::unique_ptr<Host> MakeHost(const std::string& frontend, HostOptions hostOpti
         return MakeWindowHost(hostOptions);
     }
 #endif
+#ifdef TRAVESI_HAS_WEB
+    if (frontend == "web") {
+        return MakeWebHost(hostOptions);
+    }
+#endif
 #ifdef TRAVESI_HAS_TERMINAL
     if (frontend == "terminal") {
         return MakeTerminalHost(hostOptions);
@@ -113,11 +121,15 @@ std::unique_ptr<Host> MakeHost(const std::string& frontend, HostOptions hostOpti
     throw LaunchError{"the " + frontend + " front end is not built yet", EXIT_FATAL};
 }
 
-// Without a front end named, a window when a display is named and opens, else the terminal.
+// Without a front end named, the page in a browser; elsewhere a window when a display is
+// named and opens, else the terminal.
 std::unique_ptr<Host> MakeChosenHost(const LaunchOptions& options, HostOptions hostOptions) {
     if (!options.Frontend.empty()) {
         return MakeHost(options.Frontend, std::move(hostOptions));
     }
+#ifdef TRAVESI_HAS_WEB
+    return MakeHost("web", std::move(hostOptions));
+#endif
     if (DisplayNamed()) {
         try {
             return MakeHost("window", hostOptions);
@@ -140,11 +152,14 @@ void ReportLastWords(const Console& text) {
     }
 }
 
-} // namespace
-
-int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
+int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
     try {
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
+#ifdef TRAVESI_HAS_WEB
+        if (options.Frontend.empty() || options.Frontend == "web") {
+            settings.AfterPrint = ShowPrintedScreen;
+        }
+#endif
         CreateDumpDir(options.DumpDir);
         HostOptions hostOptions{Script(options), options.DumpDir, options.Scale,
                                 options.TerminalGraphics, settings.Drives.at('C')};
@@ -176,4 +191,14 @@ int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& pr
         std::cerr << "travesi: " << error.what() << '\n';
         return EXIT_FATAL;
     }
+}
+
+} // namespace
+
+int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
+    const int code = LaunchProgram(options, program);
+#ifdef TRAVESI_HAS_WEB
+    EndPage(code);
+#endif
+    return code;
 }

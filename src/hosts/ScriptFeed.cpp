@@ -4,14 +4,19 @@
 
 #include <utility>
 
-ScriptFeed::ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir)
-    : script_(std::move(script)), dumpDir_(std::move(dumpDir)) {}
+ScriptFeed::ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir,
+                       DumpWritten dumpWritten)
+    : script_(std::move(script)), dumpDir_(std::move(dumpDir)),
+      dumpWritten_(std::move(dumpWritten)) {}
 
 std::optional<std::uint8_t> ScriptFeed::NextForRead(const Display& display) {
     while (next_ < script_.size()) {
         const ScriptEvent& event = script_[next_++];
         if (event.What == ScriptEvent::Kind::Dump) {
             WriteDump(display, dumpDir_, event.DumpName);
+            if (dumpWritten_) {
+                dumpWritten_(event.DumpName, display);
+            }
         } else {
             pollsSeen_ = 0;
             return event.Code;

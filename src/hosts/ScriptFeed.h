@@ -5,14 +5,20 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // Serves a key script to a host: keys for blocking reads, dumps written when the
 // program next blocks, and the key-waiting answers that <busy:N> asks for.
 class ScriptFeed {
 public:
-    ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir);
+    // Told each dump after it is written, for a front end that keeps pictures of its own.
+    using DumpWritten = std::function<void(std::string_view name, const Display& display)>;
+
+    ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir,
+               DumpWritten dumpWritten = {});
 
     // Writes the dumps due before the next key, then gives that key; nullopt once the
     // script is used up (its trailing dumps are written all the same).
@@ -28,6 +34,7 @@ private:
 
     std::vector<ScriptEvent> script_;
     std::filesystem::path dumpDir_;
+    DumpWritten dumpWritten_;
     std::size_t next_ = 0;
     int pollsSeen_ = 0; // "no key" answers given for the next key so far
 };

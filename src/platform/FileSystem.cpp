@@ -57,7 +57,7 @@ Lookup EntryNamed(FileCalls& calls, const fs::path& root, const fs::path& folder
     if (matches.empty()) {
         return {};
     }
-    return {true, *std::ranges::min_element(matches)};
+    return {true, *std::min_element(matches.begin(), matches.end())};
 }
 
 bool WriteAll(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
@@ -110,14 +110,15 @@ DosPath ParseDosPath(std::string_view text) {
 
 bool IsDosName(std::string_view name) {
     constexpr std::string_view FORBIDDEN = "/*?\"<>|:\\";
-    return !name.empty() && std::ranges::none_of(name, [&](char c) {
+    return !name.empty() && std::none_of(name.begin(), name.end(), [&](char c) {
         auto code = static_cast<unsigned char>(c);
         return code < 32 || code == 127 || FORBIDDEN.find(c) != std::string_view::npos;
     });
 }
 
 bool SameDosName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return UpperCase(x) == UpperCase(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return UpperCase(x) == UpperCase(y); });
 }
 
 FileSystem::FileSystem(std::map<char, fs::path> drives, std::shared_ptr<FileCalls> calls)

@@ -2,23 +2,17 @@
 
 #include "platform/Console.h"
 #include "platform/Png.h"
+#include "platform/PrintCommand.h"
 #include "platform/System.h"
 #include "platform/TextScreenPicture.h"
 
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <ostream>
-#include <spawn.h>
 #include <string_view>
-#include <sys/wait.h>
 #include <system_error>
-
-extern char** environ;
 
 namespace {
 
@@ -50,38 +44,6 @@ long PrintNumberOf(std::string_view name) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     const bool whole = error == std::errc{} && end == digits.data() + digits.size();
     return whole && number <= LARGEST_PRINT_NUMBER ? number : 0;
-}
-
-// Runs command with path as its one argument and waits for it. The command gets no keys
-// of ours and does not write over the screen; its error output stays visible.
-void RunPrintCommand(const std::string& command, const std::filesystem::path& path,
-                     std::ostream& errors) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::string argument = path.string();
-    std::string program = command;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    const int spawnError = posix_spawnp(&child, command.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0) {
-        errors << "travesi: cannot run the print command " << command << ": "
-               << std::strerror(spawnError) << '\n';
-        return;
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            errors << "travesi: lost the print command " << command << ": " << std::strerror(errno)
-                   << '\n';
-            return;
-        }
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        errors << "travesi: the print command " << command << " failed on " << argument << '\n';
-    }
 }
 
 } // namespace
@@ -126,5 +88,8 @@ void PrintDisplayedScreen(const Display& monitor, const MachineSettings& setting
     }
     if (!settings.PrintCommand.empty()) {
         RunPrintCommand(settings.PrintCommand, path, errors);
+    }
+    if (settings.AfterPrint) {
+        settings.AfterPrint(path);
     }
 }

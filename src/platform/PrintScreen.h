@@ -20,7 +20,8 @@ ScreenPicture PictureOfDisplay(const Display& monitor);
 std::filesystem::path NextPrintPath(const std::filesystem::path& folder);
 
 // The print-screen service: the displayed screen goes to a new STAMPA-NNN.png on C:, then
-// the print command, if any, runs with that file's path as its one argument (no shell).
+// the print command, if any, runs with that file's path as its one argument (no shell), and
+// the front end's AfterPrint, if any, is given that path.
 // Nothing goes back to the program; every failure is told on errors.
 void PrintDisplayedScreen(const Display& monitor, const MachineSettings& settings,
                           std::ostream& errors);

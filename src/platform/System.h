@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ struct MachineSettings {
     std::map<char, std::filesystem::path> Drives; // 'C' is the start directory
     std::string PrintCommand;                     // run with the printed file's path
     std::shared_ptr<FileCalls> Calls = nullptr;   // the drives' file calls; none: the host's
+    // The front end's own step once a screen is printed (the page opens the picture).
+    std::function<void(const std::filesystem::path&)> AfterPrint = nullptr;
 };
 
 // Raised by System::Exit; the launcher ends the process with Code.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -93,8 +94,8 @@ std::vector<PictureMode> ModesOfDigits(std::string_view digits) {
 
 std::optional<std::string> ModeDigitsOfName(std::string_view fileName) {
     std::string lower(fileName);
-    std::ranges::transform(lower, lower.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto tag = lower.rfind("c.");
     if (tag == std::string::npos || tag + 4 != lower.size()) {
         return std::nullopt;
@@ -155,4 +156,16 @@ std::vector<Rgb> PaletteOf(PictureMode mode) {
     device.InitGraph(driver, m);
     auto palette = device.Palette();
     return {palette.begin(), palette.end()};
+}
+
+std::variant<ScreenPicture, std::string> PictureOfFile(std::span<const std::uint8_t> bytes,
+                                                       std::string_view digits) {
+    const auto modes = ModesOfDigits(digits);
+    auto chosen = ChooseFormat(bytes, modes);
+    if (auto* reason = std::get_if<std::string>(&chosen)) {
+        return std::move(*reason);
+    }
+    const auto& [mode, format] = std::get<ChosenFormat>(chosen);
+    return ScreenPicture{format.Width, format.Height, DecodePicture(bytes, format),
+                         PaletteOf(mode)};
 }

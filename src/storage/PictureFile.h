@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Graphics.h"
+#include "platform/TextScreenPicture.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,3 +54,8 @@ std::vector<std::uint8_t> DecodePicture(std::span<const std::uint8_t> bytes,
 
 // The colours of the mode as the graphics device shows them.
 std::vector<Rgb> PaletteOf(PictureMode mode);
+
+// The screen a picture file's bytes hold, in the mode the digits "DM" of its name say (as
+// ModesOfDigits reads them), through that mode's palette; or a one-line reason why not.
+std::variant<ScreenPicture, std::string> PictureOfFile(std::span<const std::uint8_t> bytes,
+                                                       std::string_view digits);

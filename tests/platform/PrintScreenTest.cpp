@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -75,6 +76,23 @@ TEST(PrintDisplayedScreen, WritesTheShownScreenAndRunsThePrintCommandOnIt) {
     std::ifstream marker(folder / "printed");
     std::string argument((std::istreambuf_iterator<char>(marker)), {});
     EXPECT_EQ(argument, (folder / "STAMPA-001.png").string());
+}
+
+// A front end's own step (the page opens the picture) gets the written file, and only that.
+TEST(PrintDisplayedScreen, GivesTheWrittenFileToTheFrontEndsStep) {
+    TestPc pc;
+    MachineSettings settings = pc.Pc.Sys.Settings();
+    std::vector<std::filesystem::path> given;
+    settings.AfterPrint = [&](const std::filesystem::path& path) { given.push_back(path); };
+    std::ostringstream errors;
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    const auto folder = settings.Drives.at('C');
+    EXPECT_EQ(given, (std::vector{folder / "STAMPA-001.png", folder / "STAMPA-002.png"}));
+
+    settings.Drives['C'] = folder / "gone";
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    EXPECT_EQ(given.size(), 2u);
 }
 
 TEST(PrintDisplayedScreen, TellsFailuresOnTheErrorStreamOnly) {

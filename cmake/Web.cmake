@@ -1,0 +1,68 @@
+# The program in a web browser: the same sources compiled to WebAssembly, with the page as its
+# front end (src/hosts/web). Blocking key reads suspend through Asyncify, so the program's code
+# is the same as on the desktop. Built with Debian's emscripten, offline: no ports.
+
+# Emscripten's tools load acorn from Debian's node modules, which a node from elsewhere
+# does not look in.
+if(IS_DIRECTORY /usr/share/nodejs)
+    set(web_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+    set(CMAKE_C_COMPILER_LAUNCHER ${web_env})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${web_env})
+    set(CMAKE_CXX_LINKER_LAUNCHER ${web_env})
+endif()
+
+# The program's errors and exits are C++ exceptions, thrown across suspended reads.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+find_path(TRAVESI_STB_DIR stb_image_write.h PATHS /usr/include/stb NO_CMAKE_FIND_ROOT_PATH
+          REQUIRED)
+
+include(cmake/Fonts.cmake)
+
+function(travesi_web_library name)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+    set(sources "")
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+        list(APPEND sources ${dir_sources})
+    endforeach()
+    # libpng and posix_spawn are not in the browser; platform/web has their stand-ins.
+    list(FILTER sources EXCLUDE REGEX ".*/(Main|platform/Png|platform/PrintCommand)\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+travesi_web_library(travesi_platform DIRS platform platform/web LIBS travesi_fonts)
+target_include_directories(travesi_platform SYSTEM PRIVATE ${TRAVESI_STB_DIR})
+travesi_web_library(travesi_program DIRS app analysis plot gfxconfig storage
+                    LIBS travesi_platform)
+travesi_web_library(travesi_hosts DIRS hosts hosts/headless hosts/web LIBS travesi_program)
+target_compile_definitions(travesi_hosts PUBLIC TRAVESI_HAS_WEB=1)
+
+set(page_dir ${CMAKE_SOURCE_DIR}/src/hosts/web/page)
+set(page_files travesi.html travesi-page.js)
+set(page_outputs "")
+foreach(file IN LISTS page_files)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${page_dir}/${file} ${CMAKE_BINARY_DIR}/${file}
+                       DEPENDS ${page_dir}/${file})
+    list(APPEND page_outputs ${CMAKE_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(travesi_page DEPENDS ${page_outputs})
+
+add_executable(travesi_web src/app/Main.cpp)
+set_target_properties(travesi_web PROPERTIES OUTPUT_NAME travesi SUFFIX .js)
+target_link_libraries(travesi_web PRIVATE travesi_program travesi_hosts)
+target_compile_definitions(travesi_web PRIVATE TRAVESI_VERSION="${PROJECT_VERSION}")
+target_link_options(travesi_web PRIVATE
+    -sASYNCIFY=1
+    -sASYNCIFY_STACK_SIZE=65536
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1
+    -sFORCE_FILESYSTEM=1
+    -sENVIRONMENT=web
+    -sEXPORTED_RUNTIME_METHODS=FS
+    -lidbfs.js)
+add_dependencies(travesi_web travesi_page)

@@ -1,0 +1,289 @@
+#include "hosts/web/WebHost.h"
+
+#include "hosts/DomKeys.h"
+#include "hosts/Scaling.h"
+#include "hosts/ScreenImage.h"
+#include "hosts/Screenshot.h"
+#include "hosts/ScriptFeed.h"
+#include "hosts/web/DriveListing.h"
+#include "platform/Console.h"
+#include "platform/Graphics.h"
+#include "platform/TextFont.h"
+
+#include <array>
+#include <deque>
+#include <emscripten.h>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The page's side (travesi-page.js). The program never runs while the page holds an event
+// for it: the page only answers these calls, or resolves the wait the program suspended in.
+
+EM_JS(void, PageShowPicture,
+      (const std::uint8_t* unlit, const std::uint8_t* lit, int width, int height), {
+          const bytes = width * height * 4;
+          TravesiPage.showPicture(HEAPU8.slice(unlit, unlit + bytes),
+                                  lit ? HEAPU8.slice(lit, lit + bytes) : null, width, height);
+      });
+
+EM_JS(void, PageLayout, (int x, int y, int width, int height, int repeatX, int repeatY),
+      { TravesiPage.layout({x : x, y : y, width : width, height : height}, repeatX, repeatY); });
+
+EM_JS(int, PageCanvasWidth, (), { return TravesiPage.canvasSize()[0]; });
+EM_JS(int, PageCanvasHeight, (), { return TravesiPage.canvasSize()[1]; });
+
+// An event as flags (EVENT_* below), its code and key written out as UTF-8.
+EM_JS(int, PageTakeEvent, (char* code, char* key, int size), {
+    const event = TravesiPage.takeEvent();
+    if (!event) {
+        return 0;
+    }
+    stringToUTF8(event.code || "", code, size);
+    stringToUTF8(event.key || "", key, size);
+    return event.flags;
+});
+
+EM_ASYNC_JS(int, PageWaitForEvent, (char* code, char* key, int size), {
+    const event = await TravesiPage.nextEvent();
+    stringToUTF8(event.code || "", code, size);
+    stringToUTF8(event.key || "", key, size);
+    return event.flags;
+});
+
+EM_JS(void, PageState, (const char* state), { TravesiPage.setState(UTF8ToString(state)); });
+
+EM_JS(void, PageSnapshot, (const char* name, const std::uint8_t* rgba, int width, int height), {
+    TravesiPage.snapshot(UTF8ToString(name), HEAPU8.slice(rgba, rgba + width * height * 4), width,
+                         height);
+});
+
+EM_JS(void, PageDriveChanged, (const char* listing),
+      { TravesiPage.driveChanged(UTF8ToString(listing)); });
+
+EM_JS(void, PageShowPrint, (const char* path), { TravesiPage.showPrint(UTF8ToString(path)); });
+
+EM_JS(void, PageToggleFullScreen, (), { TravesiPage.toggleFullScreen(); });
+
+namespace {
+
+constexpr int EVENT_KEY = 1;
+constexpr int EVENT_RESIZE = 2;
+constexpr int EVENT_KIND = 0xF;
+constexpr int EVENT_SHIFT = 1 << 4;
+constexpr int EVENT_CTRL = 1 << 5;
+constexpr int EVENT_ALT = 1 << 6;
+constexpr int EVENT_ALT_GRAPH = 1 << 7;
+constexpr int EVENT_REPEAT = 1 << 8;
+
+// Longer names than any key's are cut; no key has one.
+constexpr int NAME_SIZE = 64;
+
+// The page gets a frame and its events this often while the program works.
+constexpr double FRAME_MS = 16;
+
+// Where the pictures of C: are kept as PNG for the page's links, outside every drive.
+const std::filesystem::path PICTURES_DIR = "/pictures";
+
+std::vector<std::uint8_t> Rgba(const RgbImage& image) {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(image.Pixels.size() * 4);
+    for (const Rgb& pixel : image.Pixels) {
+        rgba.insert(rgba.end(), {pixel.R, pixel.G, pixel.B, 255});
+    }
+    return rgba;
+}
+
+RgbImage Render(const Display& display, bool cursorLit) {
+    const Graphics& gfx = display.Gfx;
+    return gfx.GraphicsShown()
+               ? RenderGraphics(gfx.Width(), gfx.Height(), gfx.Framebuffer(), gfx.Palette())
+               : RenderText(display.Text, TextGlyph, cursorLit);
+}
+
+// What the page shows; an equal one needs no new picture.
+struct Shown {
+    bool Graphics = false;
+    std::uint64_t Version = 0;
+    bool Blinks = false;
+    bool operator==(const Shown&) const = default;
+};
+
+void TakeSnapshot(std::string_view name, const Display& display) {
+    const RgbImage image = Render(display, false);
+    const std::vector<std::uint8_t> rgba = Rgba(image);
+    PageSnapshot(std::string(name).c_str(), rgba.data(), image.Width, image.Height);
+}
+
+class WebHost final : public Host {
+public:
+    explicit WebHost(const HostOptions& options)
+        : feed_(options.Script, options.DumpDir, TakeSnapshot), drive_(options.StartDir) {
+        PageState("running");
+    }
+
+    std::uint8_t ReadChar(const Display& display) override;
+    bool KeyWaiting(const Display& display) override;
+
+private:
+    void Present(const Display& display);
+    void GiveFrame(const Display& display);
+    void TakeQueuedEvents();
+    void TakeEvent(int flags, const std::array<char, NAME_SIZE>& code,
+                   const std::array<char, NAME_SIZE>& key);
+    void TakeAction(const KeyAction& action);
+    void ShowDrive();
+
+    ScriptFeed feed_;
+    std::filesystem::path drive_;
+    std::deque<std::uint8_t> keys_;
+    std::optional<Shown> shown_;
+    RgbImage image_; // the picture shown, cursor unlit
+    bool layoutDue_ = true;
+    double lastFrame_ = 0;
+    DriveListing listing_;
+};
+
+std::uint8_t WebHost::ReadChar(const Display& display) {
+    // Typed-ahead keys are served at once, with a frame now and then; live keys wait behind.
+    if (auto key = feed_.NextForRead(display)) {
+        if (emscripten_get_now() - lastFrame_ >= FRAME_MS) {
+            GiveFrame(display);
+        }
+        return *key;
+    }
+    TakeQueuedEvents();
+    while (keys_.empty()) {
+        Present(display);
+        ShowDrive();
+        PageState("waiting");
+        std::array<char, NAME_SIZE> code{};
+        std::array<char, NAME_SIZE> key{};
+        const int flags = PageWaitForEvent(code.data(), key.data(), NAME_SIZE);
+        PageState("running");
+        lastFrame_ = emscripten_get_now();
+        TakeEvent(flags, code, key);
+        TakeQueuedEvents();
+    }
+    const std::uint8_t key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+bool WebHost::KeyWaiting(const Display& display) {
+    // Called once per traced column: the page gets its frame and its keys once per frame only.
+    if (emscripten_get_now() - lastFrame_ >= FRAME_MS) {
+        GiveFrame(display);
+    }
+    if (auto scripted = feed_.PollForKey()) {
+        return *scripted;
+    }
+    return !keys_.empty();
+}
+
+void WebHost::GiveFrame(const Display& display) {
+    Present(display);
+    emscripten_sleep(0);
+    lastFrame_ = emscripten_get_now();
+    TakeQueuedEvents();
+}
+
+void WebHost::Present(const Display& display) {
+    const bool graphics = display.Gfx.GraphicsShown();
+    const Shown now{graphics, graphics ? display.Gfx.Version() : display.Text.Version(),
+                    !graphics && display.Text.CursorVisible()};
+    if (now != shown_) {
+        const RgbImage previous = std::move(image_);
+        image_ = Render(display, false);
+        const std::vector<std::uint8_t> unlit = Rgba(image_);
+        const std::vector<std::uint8_t> lit =
+            now.Blinks ? Rgba(Render(display, true)) : std::vector<std::uint8_t>{};
+        PageShowPicture(unlit.data(), lit.empty() ? nullptr : lit.data(), image_.Width,
+                        image_.Height);
+        layoutDue_ =
+            layoutDue_ || previous.Width != image_.Width || previous.Height != image_.Height;
+        shown_ = now;
+    }
+    if (layoutDue_) {
+        const Rect box = Letterbox(PageCanvasWidth(), PageCanvasHeight());
+        const Size repeat = RepeatFactors({image_.Width, image_.Height}, {box.W, box.H});
+        PageLayout(box.X, box.Y, box.W, box.H, repeat.W, repeat.H);
+        layoutDue_ = false;
+    }
+}
+
+void WebHost::TakeQueuedEvents() {
+    std::array<char, NAME_SIZE> code{};
+    std::array<char, NAME_SIZE> key{};
+    while (const int flags = PageTakeEvent(code.data(), key.data(), NAME_SIZE)) {
+        TakeEvent(flags, code, key);
+    }
+}
+
+void WebHost::TakeEvent(int flags, const std::array<char, NAME_SIZE>& code,
+                        const std::array<char, NAME_SIZE>& key) {
+    switch (flags & EVENT_KIND) {
+    case EVENT_RESIZE:
+        layoutDue_ = true;
+        break;
+    case EVENT_KEY: {
+        const DomKeyEvent event{code.data(),
+                                key.data(),
+                                (flags & EVENT_SHIFT) != 0,
+                                (flags & EVENT_CTRL) != 0,
+                                (flags & EVENT_ALT) != 0,
+                                (flags & EVENT_ALT_GRAPH) != 0,
+                                (flags & EVENT_REPEAT) != 0};
+        const KeyAction action = DomKeyDown(event);
+        if (action.What == KeyAction::Kind::Keys || !event.Repeat) {
+            TakeAction(action);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WebHost::TakeAction(const KeyAction& action) {
+    switch (action.What) {
+    case KeyAction::Kind::Keys:
+        keys_.insert(keys_.end(), action.Codes.begin(), action.Codes.end());
+        break;
+    case KeyAction::Kind::ToggleFullScreen:
+        PageToggleFullScreen();
+        break;
+    case KeyAction::Kind::Screenshot:
+        if (!image_.Pixels.empty() && !WriteScreenshot(image_, drive_)) {
+            std::cerr << "travesi: cannot write " << NextScreenshotPath(drive_).string() << '\n';
+        }
+        break;
+    }
+}
+
+// The page lists the files of C: and keeps them in the browser's storage; it hears of them
+// only when they changed.
+void WebHost::ShowDrive() {
+    DriveListing now = ListDrive(drive_);
+    if (now == listing_) {
+        return;
+    }
+    const std::string text = DriveListingText(now, listing_, drive_, PICTURES_DIR);
+    listing_ = std::move(now);
+    PageDriveChanged(text.c_str());
+}
+
+} // namespace
+
+std::unique_ptr<Host> MakeWebHost(const HostOptions& options) {
+    return std::make_unique<WebHost>(options);
+}
+
+void ShowPrintedScreen(const std::filesystem::path& path) {
+    PageShowPrint(path.c_str());
+}
+
+void EndPage(int code) {
+    emscripten_force_exit(code);
+}

@@ -1,0 +1,297 @@
+// The page around the program: its canvas, its keys, drive C: in the browser's storage, and
+// what tests read (window.travesi). The program calls TravesiPage; the page never calls the
+// program, it only answers or resolves the wait the program is suspended in.
+'use strict';
+(function () {
+  const BLINK_MS = 229; // the cursor shows and hides every 16 frames of the 70 Hz text mode
+  const DRIVE = '/C';
+  const DUMPS = '/dumps';
+
+  const EVENT_KEY = 1;
+  const EVENT_RESIZE = 2;
+  const SHIFT = 1 << 4, CTRL = 1 << 5, ALT = 1 << 6, ALT_GRAPH = 1 << 7, REPEAT = 1 << 8;
+
+  const canvas = document.getElementById('screen');
+  const monitor = document.getElementById('monitor');
+  const filesPanel = document.getElementById('files');
+  const messages = document.getElementById('messages');
+  const context = canvas.getContext('2d');
+  const source = document.createElement('canvas');   // the picture, pixel for pixel
+  const repeated = document.createElement('canvas'); // each pixel repeated a whole number of times
+
+  const events = [];
+  let wake = null;
+  let pictures = null;
+  let layout = null;
+  let blinkTimer = 0;
+  let driveNames = [];
+  let fileUrls = [];
+  let syncing = false;
+  let syncAgain = false;
+
+  const fs = () => Module.FS;
+
+  function base64(bytes) {
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  }
+
+  function tell(text) {
+    messages.textContent += text + '\n';
+    console.log(text);
+  }
+
+  function push(event) {
+    if (wake) {
+      const resolve = wake;
+      wake = null;
+      resolve(event);
+    } else {
+      events.push(event);
+    }
+  }
+
+  function litPhase() {
+    return pictures.lit !== null && Math.floor(performance.now() / BLINK_MS) % 2 === 0;
+  }
+
+  function draw() {
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    if (!pictures || !layout) {
+      return;
+    }
+    source.getContext('2d').putImageData(litPhase() ? pictures.lit : pictures.unlit, 0, 0);
+    const width = source.width * layout.repeatX;
+    const height = source.height * layout.repeatY;
+    if (repeated.width !== width || repeated.height !== height) {
+      repeated.width = width;
+      repeated.height = height;
+    }
+    const crisp = repeated.getContext('2d');
+    crisp.imageSmoothingEnabled = false;
+    crisp.drawImage(source, 0, 0, width, height);
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+    const box = layout.box;
+    context.drawImage(repeated, box.x, box.y, box.width, box.height);
+  }
+
+  function blink() {
+    clearTimeout(blinkTimer);
+    if (pictures && pictures.lit) {
+      blinkTimer = setTimeout(() => { draw(); blink(); },
+                              BLINK_MS - performance.now() % BLINK_MS + 1);
+    }
+  }
+
+  function sync() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    fs().syncfs(false, (error) => {
+      syncing = false;
+      if (error) {
+        tell('Impossibile salvare il disco C: nel browser (' + error + ')');
+      }
+      if (syncAgain) {
+        syncAgain = false;
+        sync();
+      }
+    });
+  }
+
+  function link(text, path, download) {
+    const a = document.createElement('a');
+    const url = URL.createObjectURL(new Blob([fs().readFile(path)]));
+    fileUrls.push(url);
+    a.href = url;
+    a.download = download;
+    a.textContent = text;
+    return a;
+  }
+
+  function listFiles(listing) {
+    fileUrls.forEach((url) => URL.revokeObjectURL(url));
+    fileUrls = [];
+    filesPanel.textContent = '';
+    driveNames = [];
+    for (const line of listing.split('\n')) {
+      if (!line) {
+        continue;
+      }
+      const [name, png] = line.split('\t');
+      const base = name.split('/').pop();
+      const row = document.createElement('div');
+      row.appendChild(link(name.replaceAll('/', '\\'), DRIVE + '/' + name, base));
+      if (png) {
+        row.appendChild(link('PNG', png, base + '.png'));
+      }
+      filesPanel.appendChild(row);
+      driveNames.push(name);
+    }
+    driveNames.sort();
+  }
+
+  function fitCanvas(width, height) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      draw();
+      push({flags: EVENT_RESIZE});
+    }
+  }
+
+  new ResizeObserver((entries) => {
+    const entry = entries[0];
+    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    if (box) {
+      fitCanvas(box.inlineSize, box.blockSize);
+    } else {
+      const ratio = window.devicePixelRatio || 1;
+      fitCanvas(Math.round(entry.contentRect.width * ratio),
+                Math.round(entry.contentRect.height * ratio));
+    }
+  }).observe(canvas);
+
+  canvas.addEventListener('keydown', (event) => {
+    if (event.isComposing) {
+      return;
+    }
+    event.preventDefault();
+    push({
+      flags: EVENT_KEY | (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CTRL : 0) |
+             (event.altKey ? ALT : 0) |
+             (event.getModifierState('AltGraph') ? ALT_GRAPH : 0) | (event.repeat ? REPEAT : 0),
+      code: event.code,
+      key: event.key,
+    });
+  });
+  monitor.addEventListener('mousedown', () => canvas.focus());
+
+  window.TravesiPage = {
+    showPicture(unlit, lit, width, height) {
+      const image = (bytes) => new ImageData(new Uint8ClampedArray(bytes.buffer), width, height);
+      pictures = {unlit: image(unlit), lit: lit ? image(lit) : null};
+      if (source.width !== width || source.height !== height) {
+        source.width = width;
+        source.height = height;
+      }
+      draw();
+      blink();
+    },
+    layout(box, repeatX, repeatY) {
+      layout = {box, repeatX, repeatY};
+      draw();
+    },
+    canvasSize() {
+      return [canvas.width, canvas.height];
+    },
+    takeEvent() {
+      return events.length ? events.shift() : null;
+    },
+    nextEvent() {
+      return events.length ? Promise.resolve(events.shift())
+                           : new Promise((resolve) => { wake = resolve; });
+    },
+    setState(state) {
+      travesi.state = state;
+    },
+    snapshot(name, rgba, width, height) {
+      travesi.snapshots[name] = {width, height, rgba: base64(rgba)};
+    },
+    driveChanged(listing) {
+      listFiles(listing);
+      sync();
+    },
+    showPrint(path) {
+      const url = URL.createObjectURL(new Blob([fs().readFile(path)], {type: 'image/png'}));
+      if (!window.open(url, '_blank')) {
+        const a = document.createElement('a');
+        a.href = url;
+        a.target = '_blank';
+        a.textContent = 'Apri la stampa ' + path.split('/').pop();
+        messages.appendChild(a);
+        messages.appendChild(document.createTextNode('\n'));
+      }
+    },
+    toggleFullScreen() {
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else if (monitor.requestFullscreen) {
+        monitor.requestFullscreen().catch(() => {});
+      }
+    },
+  };
+
+  const travesi = window.travesi = {
+    state: 'loading',
+    exitCode: null,
+    snapshots: {},
+    readFile(path) {
+      try {
+        return base64(fs().readFile(path));
+      } catch (error) {
+        return null;
+      }
+    },
+    driveFiles() {
+      return driveNames.slice();
+    },
+  };
+
+  function programArguments() {
+    const params = new URLSearchParams(location.search);
+    const args = ['--dump-dir=' + DUMPS];
+    if (params.has('adapter')) {
+      args.push('--adapter=' + params.get('adapter'));
+    }
+    if (params.has('keys')) {
+      args.push('--keys=' + params.get('keys'));
+    }
+    return args;
+  }
+
+  // Drive C: is kept in the browser's storage; it is read back before the program starts, and
+  // the program starts in it, as it would in the folder it was started from.
+  function mountDrive() {
+    const FS = fs();
+    FS.mkdir(DRIVE);
+    FS.mount(FS.filesystems.IDBFS, {}, DRIVE);
+    addRunDependency('drive');
+    FS.syncfs(true, (error) => {
+      if (error) {
+        tell('Impossibile leggere il disco C: dal browser (' + error + ')');
+      }
+      FS.chdir(DRIVE);
+      removeRunDependency('drive');
+    });
+  }
+
+  function ended(code) {
+    travesi.exitCode = code;
+    travesi.state = 'ended';
+    if (!syncing) {
+      sync();
+    }
+  }
+
+  window.Module = {
+    arguments: programArguments(),
+    preRun: [mountDrive],
+    print: tell,
+    printErr: tell,
+    onExit: ended,
+    onAbort: (what) => {
+      tell('TRAVESI si è fermato: ' + what);
+      ended(1);
+    },
+  };
+
+  canvas.focus();
+})();

@@ -1,0 +1,29 @@
+// PNG files in the browser build, where libpng is not at hand: stb's writer, which has its own
+// deflate. It writes true colour only, so an indexed picture goes out through its palette.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "platform/Png.h"
+
+#include <stb_image_write.h>
+#include <vector>
+
+bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
+                     std::span<const std::uint8_t> pixels, std::span<const Rgb> palette) {
+    if (pixels.size() < static_cast<std::size_t>(width) * height || palette.empty()) {
+        return false;
+    }
+    std::vector<Rgb> colours;
+    colours.reserve(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+        colours.push_back(pixels[i] < palette.size() ? palette[pixels[i]] : Rgb{});
+    }
+    return WriteRgbPng(path, width, height, colours);
+}
+
+bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
+                 std::span<const Rgb> pixels) {
+    static_assert(sizeof(Rgb) == 3);
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height) {
+        return false;
+    }
+    return stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
+}
