@@ -25,7 +25,7 @@ const SESSION =
     "<dump:menu>" + DRAWING + "<dump:hyperbola>4<dump:axes>1<dump:back>4<dump:graphics>1" +
     "<dump:modes>0<dump:cgamenu>" + DRAWING + "<dump:cga>2<Enter>iperbole<Enter>" +
     "<dump:names><Enter><dump:saved>";
-const SAVED_FILES = ["IPERBOLEc.11", "disegni.fil"];
+const SAVED_PICTURE = "IPERBOLEc.11";
 // Another adapter through the page parameter: the Hercules monochrome screen.
 const HERCULES = "<dump:credits>" + TO_MENU + DRAWING + "<dump:drawing>";
 
@@ -89,12 +89,14 @@ function nativeRuns(options, script, adapter, folder) {
         fs.mkdirSync(dir, { recursive: true });
     }
     // Exit code 3: the script is used up while the program waits, as the page ends up.
+    const drive = path.join(folder, "C");
+    fs.mkdirSync(drive);
     runNative("travesi", options.travesi,
         ["--frontend=headless", `--adapter=${adapter}`, `--keys=${script}`,
-         `--dump-dir=${headless}`, `--drive=C:${headless}`], [3]);
+         `--dump-dir=${headless}`, `--drive=C:${drive}`], [3]);
     runNative("web_screen_reference", options.reference,
         [`--adapter=${adapter}`, `--keys=${script}`, `--dump-dir=${reference}`], [0]);
-    return { headless, reference };
+    return { headless, reference, drive };
 }
 
 // ---- PNG ----
@@ -438,46 +440,49 @@ async function fetchedInPage(browser, url) {
     return data === null ? null : Buffer.from(data, "base64");
 }
 
-// The saved files in driveFiles() and in the panel, each a download link to the same bytes as
-// the headless front end saved; the picture also as the PNG the viewer makes of its copy.
-async function checkSavedFiles(browser, native, label) {
+// Drive C: in driveFiles() and in the panel as the headless front end left it in folder: the
+// same names, each a download link to the same bytes (a PNG to the same picture); the saved
+// picture also as the PNG the viewer makes of it.
+async function checkDrive(browser, folder, viewerPng, label) {
+    const expected = fs.readdirSync(folder).sort();
     const listed = await browser.run("return window.travesi.driveFiles();");
+    if (JSON.stringify(listed) !== JSON.stringify(expected)) {
+        fail(`${label}: driveFiles() is ${JSON.stringify(listed)}, ` +
+             `expected ${JSON.stringify(expected)}`);
+    }
     const panel = (await filesPanel(browser)) ?? [];
-    for (const file of SAVED_FILES) {
-        if (!listed.includes(file)) {
-            fail(`${label}: driveFiles() lacks ${file}: ${JSON.stringify(listed)}`);
-        }
+    for (const file of expected) {
         const link = panel.find((a) => a.text === file);
         if (!link) {
             fail(`${label}: #files lists no ${file}: ${JSON.stringify(panel.map((a) => a.text))}`);
-        } else if (link.download === null) {
-            fail(`${label}: the #files link of ${file} has no download attribute`);
+            continue;
+        }
+        if (link.download !== file) {
+            fail(`${label}: the #files link of ${file} downloads as ` +
+                 JSON.stringify(link.download));
+        }
+        const what = `${label} download of ${file}`;
+        const got = await fetchedInPage(browser, link.href);
+        const saved = fs.readFileSync(path.join(folder, file));
+        if (file.toLowerCase().endsWith(".png")) {
+            comparePictures(what, got && decodePng(got), decodePng(saved));
         } else {
-            compareBytes(`${label} download of ${file}`, await fetchedInPage(browser, link.href),
-                         fs.readFileSync(path.join(native.headless, file)));
+            compareBytes(what, got, saved);
         }
     }
-    if (JSON.stringify([...listed].sort()) !== JSON.stringify(listed)) {
-        fail(`${label}: driveFiles() is not sorted: ${JSON.stringify(listed)}`);
-    }
-    const picture = SAVED_FILES[0];
-    const pngLink = panel.find((a) => a.text !== picture &&
-                               /\.png$/i.test(a.download ?? "") && a.download.startsWith(picture));
+    const picture = path.basename(viewerPng, ".png");
+    const pngLink = panel.find((a) => a.text !== picture && a.download === `${picture}.png`);
     if (!pngLink) {
         fail(`${label}: #files has no PNG link of ${picture}: ${JSON.stringify(panel)}`);
         return;
     }
     const png = await fetchedInPage(browser, pngLink.href);
-    if (png === null) {
-        fail(`${label}: the PNG link of ${picture} gives nothing`);
-        return;
-    }
-    comparePictures(`${label} ${pngLink.download}`, decodePng(png),
-                    decodePng(fs.readFileSync(path.join(native.headless, `${picture}.png`))));
+    comparePictures(`${label} ${pngLink.download}`, png && decodePng(png),
+                    decodePng(fs.readFileSync(viewerPng)));
 }
 
-// STAMPA from the keyboard: the screen as PNG in a new tab, which is closed again.
-async function checkPrintTab(browser, native) {
+// STAMPA from the keyboard: the printed screen as PNG in a new tab, which is closed again.
+async function checkPrintTab(browser, printed) {
     const before = await browser.call("GET", `${browser.session}/window/handles`);
     const main = await browser.call("GET", `${browser.session}/window`);
     await browser.typeKeys("3");
@@ -501,8 +506,12 @@ async function checkPrintTab(browser, native) {
         fail(`the STAMPA tab shows nothing that can be fetched: ${url}`);
         return;
     }
-    comparePictures("the STAMPA tab", decodePng(png),
-                    decodePng(fs.readFileSync(path.join(native.reference, "saved.screen.png"))));
+    comparePictures("the STAMPA tab", decodePng(png), decodePng(fs.readFileSync(printed)));
+    const listed = await browser.run("return window.travesi.driveFiles();");
+    if (!listed.includes(path.basename(printed))) {
+        fail(`after STAMPA, driveFiles() lacks ${path.basename(printed)}: ` +
+             JSON.stringify(listed));
+    }
 }
 
 async function main() {
@@ -517,8 +526,14 @@ async function main() {
     const work = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-"));
     const started = Date.now();
     const session = nativeRuns(options, SESSION, "vga", path.join(work, "session"));
-    const savedPicture = path.join(session.headless, SAVED_FILES[0]);
-    runNative("travesi-pic2png", options.pic2png, [savedPicture], [0]);
+    const viewerPng = path.join(session.headless, `${SAVED_PICTURE}.png`);
+    runNative("travesi-pic2png", options.pic2png,
+              [path.join(session.drive, SAVED_PICTURE), viewerPng], [0]);
+    // What the key 3 prints once the session is over.
+    const printed = path.join(work, "print");
+    fs.mkdirSync(path.join(printed, "C"), { recursive: true });
+    runNative("travesi", options.travesi, ["--frontend=headless", `--keys=${SESSION}3`,
+              `--dump-dir=${printed}`, `--drive=C:${path.join(printed, "C")}`], [3]);
     const hercules = nativeRuns(options, HERCULES, "herc", path.join(work, "herc"));
 
     const server = await serve(webDir);
@@ -530,7 +545,7 @@ async function main() {
         await browser.waitForState(["waiting"], "the session");
         console.log(`session typed and waiting after ${Date.now() - loaded} ms`);
         await compareSession(browser, SESSION, session, "session");
-        await checkSavedFiles(browser, session, "after the save");
+        await checkDrive(browser, session.drive, viewerPng, "after the save");
 
         // Live keys on the canvas: 3 prints, 1 leaves the drawing for the menu, 6 ends.
         const focused = await browser.run("return document.activeElement?.id ?? null;");
@@ -538,7 +553,7 @@ async function main() {
             fail(`the canvas has no focus after load; the focus is on ${JSON.stringify(focused)}`);
             await browser.run("document.getElementById('screen').focus();");
         }
-        await checkPrintTab(browser, session);
+        await checkPrintTab(browser, path.join(printed, "C", "STAMPA-001.png"));
         const drawing = await canvasPixels(browser);
         await browser.typeKeys("1");
         await browser.waitForState(["waiting"], "after the key 1");
@@ -557,12 +572,12 @@ async function main() {
             fail(`the program ended with exit code ${exitCode} after the key 6`);
         }
 
-        // The saved drawing outlives a reload in the same profile.
+        // The saved drawing and the print outlive a reload in the same profile.
         loaded = Date.now();
         await browser.open(pageUrl(server, {}));
         await browser.waitForState(["waiting"], "the reload");
         console.log(`page load to the credits screen: ${Date.now() - loaded} ms`);
-        await checkSavedFiles(browser, session, "after the reload");
+        await checkDrive(browser, path.join(printed, "C"), viewerPng, "after the reload");
 
         // Another adapter through the page parameter.
         await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
