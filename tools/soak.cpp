@@ -38,6 +38,9 @@ constexpr std::string_view USAGE =
     "  herc,vga,pc3270,none). A failing session prints its seed and the shortest key script\n"
     "  that still fails; the exit code is then 1. --script N prints session N's script.";
 
+// A long soak says now and then how far it has come.
+constexpr int PROGRESS_EVERY = 1000;
+
 const std::vector<std::string> ALL_ADAPTERS{"cga",  "mcga", "ega",    "ega64", "egamono",
                                             "herc", "vga",  "pc3270", "none"};
 
@@ -274,13 +277,16 @@ int Soak(const Settings& settings) {
                 keys += KeysIn(tokens);
                 pictures += report.Pictures;
                 exhausted += report.ExitCode == 3 ? 1 : 0;
-                ++done;
                 if (report.Fault) {
                     std::lock_guard lock(failuresLock);
                     failures.push_back({session, adapter, std::move(tokens), *report.Fault});
                     stop = true;
                 } else {
                     fs::remove_all(folder);
+                }
+                if (const int finished = ++done; finished % PROGRESS_EVERY == 0 && !stop) {
+                    std::lock_guard lock(failuresLock);
+                    std::cerr << "travesi-soak: " << finished << " sessions passed so far\n";
                 }
             }
         });
@@ -304,12 +310,19 @@ int Soak(const Settings& settings) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    std::string adapterList;
+    for (const std::string& adapter : settings.Adapters) {
+        adapterList += (adapterList.empty() ? "" : ",") + adapter;
+    }
     std::sort(failures.begin(), failures.end(),
               [](const Failure& a, const Failure& b) { return a.Session < b.Session; });
     for (const Failure& failure : failures) {
         std::cout << "travesi-soak: session " << failure.Session << " (seed " << settings.Seed
                   << ", --keys " << settings.Keys << ", adapter " << failure.Adapter
-                  << ") fails: " << failure.Fault << "\n";
+                  << ") fails: " << failure.Fault << "\n"
+                  << "travesi-soak: its script: travesi-soak --seed " << settings.Seed << " --keys "
+                  << settings.Keys << " --adapters " << adapterList << " --script "
+                  << failure.Session << "\n";
     }
     for (const std::string& stray : rootStrays) {
         std::cout << "travesi-soak: written beside the sessions: " << stray << "\n";
