@@ -26,6 +26,12 @@ const SESSION =
     "<dump:modes>0<dump:cgamenu>" + DRAWING + "<dump:cga>2<Enter>iperbole<Enter>" +
     "<dump:names><Enter><dump:saved>";
 const SAVED_PICTURE = "IPERBOLEc.11";
+// WebDriver's codes of keys that type no character.
+const KEY = { BACKSPACE: "\uE003", ENTER: "\uE007", SHIFT: "\uE008", F2: "\uE032" };
+// Typed live once the session waits: a second save through F2, with capitals, a correction
+// and the Enter key; then the same in the headless front end's key script.
+const LIVE_SAVE = `${KEY.F2}${KEY.ENTER}Para${KEY.BACKSPACE}abola${KEY.ENTER}${KEY.ENTER}`;
+const LIVE_SAVE_SCRIPT = "<F2><Enter>Para<Bksp>abola<Enter><Enter>";
 // Another adapter through the page parameter: the Hercules monochrome screen.
 const HERCULES = "<dump:credits>" + TO_MENU + DRAWING + "<dump:drawing>";
 
@@ -346,11 +352,18 @@ class Browser {
         throw new Error(`${what}: the page is still "${state}" after ${LOAD_TIMEOUT_MS} ms`);
     }
 
-    // Key presses as a user makes them, into whatever has the focus.
+    // Key presses as a user makes them, into whatever has the focus; capitals with Shift.
     typeKeys(text) {
         const actions = [];
         for (const key of text) {
+            const shifted = key !== key.toLowerCase();
+            if (shifted) {
+                actions.push({ type: "keyDown", value: KEY.SHIFT });
+            }
             actions.push({ type: "keyDown", value: key }, { type: "keyUp", value: key });
+            if (shifted) {
+                actions.push({ type: "keyUp", value: KEY.SHIFT });
+            }
         }
         return this.call("POST", `${this.session}/actions`,
                          { actions: [{ type: "key", id: "keyboard", actions }] });
@@ -488,7 +501,7 @@ async function checkPrintTab(browser, printed) {
     await browser.typeKeys("3");
     await browser.waitForState(["waiting"], "after the key 3");
     let handles = before;
-    for (let tries = 0; handles.length === before.length && tries < 100; ++tries) {
+    for (let tries = 0; handles.length === before.length && tries < 200; ++tries) {
         await sleep(50);
         handles = await browser.call("GET", `${browser.session}/window/handles`);
     }
@@ -529,11 +542,12 @@ async function main() {
     const viewerPng = path.join(session.headless, `${SAVED_PICTURE}.png`);
     runNative("travesi-pic2png", options.pic2png,
               [path.join(session.drive, SAVED_PICTURE), viewerPng], [0]);
-    // What the key 3 prints once the session is over.
-    const printed = path.join(work, "print");
-    fs.mkdirSync(path.join(printed, "C"), { recursive: true });
-    runNative("travesi", options.travesi, ["--frontend=headless", `--keys=${SESSION}3`,
-              `--dump-dir=${printed}`, `--drive=C:${path.join(printed, "C")}`], [3]);
+    // Drive C: once the live keys have saved and printed.
+    const live = path.join(work, "live");
+    fs.mkdirSync(path.join(live, "C"), { recursive: true });
+    runNative("travesi", options.travesi,
+              ["--frontend=headless", `--keys=${SESSION}${LIVE_SAVE_SCRIPT}3`,
+               `--dump-dir=${live}`, `--drive=C:${path.join(live, "C")}`], [3]);
     const hercules = nativeRuns(options, HERCULES, "herc", path.join(work, "herc"));
 
     const server = await serve(webDir);
@@ -547,18 +561,19 @@ async function main() {
         await compareSession(browser, SESSION, session, "session");
         await checkDrive(browser, session.drive, viewerPng, "after the save");
 
-        // Live keys on the canvas: 3 prints, 1 leaves the drawing for the menu, 6 ends.
+        // Live keys on the canvas: a save, 3 prints, 1 leaves the drawing for the menu, 6 ends.
         const focused = await browser.run("return document.activeElement?.id ?? null;");
         if (focused !== "screen") {
             fail(`the canvas has no focus after load; the focus is on ${JSON.stringify(focused)}`);
             await browser.run("document.getElementById('screen').focus();");
         }
-        await checkPrintTab(browser, path.join(printed, "C", "STAMPA-001.png"));
+        await browser.typeKeys(LIVE_SAVE);
+        await checkPrintTab(browser, path.join(live, "C", "STAMPA-001.png"));
         const drawing = await canvasPixels(browser);
         await browser.typeKeys("1");
         await browser.waitForState(["waiting"], "after the key 1");
         let menu = await canvasPixels(browser);
-        for (let tries = 0; menu === drawing && tries < 40; ++tries) {
+        for (let tries = 0; menu === drawing && tries < 200; ++tries) {
             await sleep(50);
             menu = await canvasPixels(browser);
         }
@@ -577,7 +592,7 @@ async function main() {
         await browser.open(pageUrl(server, {}));
         await browser.waitForState(["waiting"], "the reload");
         console.log(`page load to the credits screen: ${Date.now() - loaded} ms`);
-        await checkDrive(browser, path.join(printed, "C"), viewerPng, "after the reload");
+        await checkDrive(browser, path.join(live, "C"), viewerPng, "after the reload");
 
         // Another adapter through the page parameter.
         await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
