@@ -278,6 +278,19 @@ std::string MenuKey(Draw& draw) {
     return std::string(draw.Pick(MENU));
 }
 
+// A key for the tracers' poll: Esc stops a tracing, any other key is left for later.
+std::string PolledKey(Draw& draw) {
+    switch (draw.Below(4)) {
+    case 0:
+    case 1:
+        return "<Esc>";
+    case 2:
+        return std::string(draw.Pick(EXTENDED_KEYS));
+    default:
+        return MenuKey(draw);
+    }
+}
+
 std::string BusyPrefix(Draw& draw) {
     constexpr std::array<int, 8> POLLS{0, 1, 2, 5, 10, 100, 1000, 1000000};
     const int polls = draw.Percent(70) ? draw.Pick(POLLS) : draw.Between(0, 100000);
@@ -313,7 +326,7 @@ constexpr std::array<Move, 16> MOVES{{
     {4, OverlongLine},
     {10, [](ScriptTokens& out,
             Draw& draw) { out.push_back("<dump:d" + std::to_string(draw.Below(8)) + ">"); }},
-    {50, [](ScriptTokens& out, Draw& draw) { out.push_back(BusyPrefix(draw) + MenuKey(draw)); }},
+    {50, [](ScriptTokens& out, Draw& draw) { out.push_back(BusyPrefix(draw) + PolledKey(draw)); }},
 }};
 
 constexpr int TOTAL_WEIGHT = [] {
