@@ -1,6 +1,6 @@
 // The web page in headless Chromium against the headless front end, for the same keys:
-// every snapshot pixel for pixel, every dump byte for byte; a live key press; a saved
-// drawing that outlives a reload.
+// every snapshot pixel for pixel, every dump byte for byte; then keys pressed live on the
+// canvas (a save, a print in a new tab, the way out); drive C: after a reload.
 //
 // usage: node page-test.mjs --web-dir=DIR --travesi=BIN --reference=BIN --pic2png=BIN
 //                           [--chromium=BIN] [--chromedriver=BIN] [--keep]
@@ -58,12 +58,14 @@ function fail(message) {
 
 function parseArgs(argv) {
     const args = { chromium: "/usr/bin/chromium", chromedriver: "/usr/bin/chromedriver" };
+    const known = ["webDir", "travesi", "reference", "pic2png", "chromium", "chromedriver", "keep"];
     for (const arg of argv) {
         const match = /^--([a-z0-9-]+)(?:=(.*))?$/.exec(arg);
-        if (!match) {
+        const name = match?.[1].replace(/-([a-z])/g, (_, c) => c.toUpperCase());
+        if (!known.includes(name)) {
             throw new Error("unknown argument: " + arg);
         }
-        args[match[1].replace(/-([a-z])/g, (_, c) => c.toUpperCase())] = match[2] ?? true;
+        args[name] = match[2] ?? true;
     }
     for (const needed of ["webDir", "travesi", "reference", "pic2png"]) {
         if (!args[needed]) {
@@ -94,9 +96,9 @@ function nativeRuns(options, script, adapter, folder) {
     for (const dir of [headless, reference]) {
         fs.mkdirSync(dir, { recursive: true });
     }
-    // Exit code 3: the script is used up while the program waits, as the page ends up.
     const drive = path.join(folder, "C");
     fs.mkdirSync(drive);
+    // Exit code 3: the script is used up while the program waits, as the page ends up.
     runNative("travesi", options.travesi,
         ["--frontend=headless", `--adapter=${adapter}`, `--keys=${script}`,
          `--dump-dir=${headless}`, `--drive=C:${drive}`], [3]);
@@ -249,8 +251,13 @@ function compareBytes(what, got, expected) {
 
 function serve(root) {
     const server = http.createServer((request, response) => {
-        const urlPath = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-        const file = path.join(root, path.normalize(urlPath));
+        let file = "";
+        try {
+            const urlPath = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+            file = path.join(root, path.normalize(urlPath));
+        } catch {
+            // A malformed address names no file.
+        }
         if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) ||
             !fs.statSync(file).isFile()) {
             response.writeHead(404).end();
@@ -284,17 +291,20 @@ class Browser {
     static async start(options, profile) {
         const port = await freePort();
         const driver = spawn(options.chromedriver, [`--port=${port}`], { stdio: "ignore" });
+        let driverError = null;
+        driver.on("error", (error) => { driverError = error; });
         const browser = new Browser(driver, `http://127.0.0.1:${port}`);
-        for (let tries = 0; ; ++tries) {
+        const ready = async () => {
             try {
-                if ((await browser.call("GET", "/status")).ready) {
-                    break;
-                }
-            } catch (error) {
-                if (tries > 100) {
-                    driver.kill();
-                    throw new Error("chromedriver does not answer: " + error.message);
-                }
+                return (await browser.call("GET", "/status")).ready === true;
+            } catch {
+                return false;
+            }
+        };
+        for (let tries = 0; !(await ready()); ++tries) {
+            if (driverError || tries === 100) {
+                driver.kill();
+                throw new Error(`chromedriver does not answer: ${driverError ?? "not ready"}`);
             }
             await sleep(100);
         }
@@ -527,17 +537,8 @@ async function checkPrintTab(browser, printed) {
     }
 }
 
-async function main() {
-    const options = parseArgs(process.argv.slice(2));
-    const webDir = path.resolve(options.webDir);
-    if (!fs.existsSync(path.join(webDir, "travesi.html"))) {
-        throw new Error(`no travesi.html in ${webDir}`);
-    }
-    const sizes = fs.readdirSync(webDir).filter((f) => /^travesi\.(html|js|wasm)$/.test(f))
-        .map((f) => `${f} ${fs.statSync(path.join(webDir, f)).size} bytes`);
-    console.log(`page files: ${sizes.join(", ")}`);
-    const work = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-"));
-    const started = Date.now();
+// What the page must show and leave, from the native programs.
+function expectations(options, work) {
     const session = nativeRuns(options, SESSION, "vga", path.join(work, "session"));
     const viewerPng = path.join(session.headless, `${SAVED_PICTURE}.png`);
     runNative("travesi-pic2png", options.pic2png,
@@ -549,58 +550,78 @@ async function main() {
               ["--frontend=headless", `--keys=${SESSION}${LIVE_SAVE_SCRIPT}3`,
                `--dump-dir=${live}`, `--drive=C:${path.join(live, "C")}`], [3]);
     const hercules = nativeRuns(options, HERCULES, "herc", path.join(work, "herc"));
+    return { session, viewerPng, liveDrive: path.join(live, "C"), hercules };
+}
 
-    const server = await serve(webDir);
-    const browser = await Browser.start(options, path.join(work, "profile"));
+async function checkPage(browser, server, expected) {
+    // The whole session, typed ahead.
+    let loaded = Date.now();
+    await browser.open(pageUrl(server, { keys: SESSION }));
+    await browser.waitForState(["waiting"], "the session");
+    console.log(`session typed and waiting after ${Date.now() - loaded} ms`);
+    await compareSession(browser, SESSION, expected.session, "session");
+    await checkDrive(browser, expected.session.drive, expected.viewerPng, "after the save");
+
+    // Live keys on the canvas: a save, 3 prints, 1 leaves the drawing for the menu, 6 ends.
+    const focused = await browser.run("return document.activeElement?.id ?? null;");
+    if (focused !== "screen") {
+        fail(`the canvas has no focus after load; the focus is on ${JSON.stringify(focused)}`);
+        await browser.run("document.getElementById('screen').focus();");
+    }
+    await browser.typeKeys(LIVE_SAVE);
+    await checkPrintTab(browser, path.join(expected.liveDrive, "STAMPA-001.png"));
+    const drawing = await canvasPixels(browser);
+    await browser.typeKeys("1");
+    let menu = await canvasPixels(browser);
+    for (let tries = 0; menu === drawing && tries < 200; ++tries) {
+        await sleep(50);
+        menu = await canvasPixels(browser);
+    }
+    if (menu === drawing) {
+        fail("the key 1 pressed on the canvas did not change the screen");
+    }
+    await browser.typeKeys("6");
+    await browser.waitForState(["ended"], "after the key 6");
+    const exitCode = await browser.run("return window.travesi.exitCode;");
+    if (exitCode !== 0) {
+        fail(`the program ended with exit code ${exitCode} after the key 6`);
+    }
+
+    // The saved drawings and the print outlive a reload in the same profile.
+    loaded = Date.now();
+    await browser.open(pageUrl(server, {}));
+    await browser.waitForState(["waiting"], "the reload");
+    console.log(`page load to the credits screen: ${Date.now() - loaded} ms`);
+    await checkDrive(browser, expected.liveDrive, expected.viewerPng, "after the reload");
+
+    // Another adapter through the page parameter.
+    await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
+    await browser.waitForState(["waiting"], "the Hercules session");
+    await compareSession(browser, HERCULES, expected.hercules, "herc");
+}
+
+async function main() {
+    const options = parseArgs(process.argv.slice(2));
+    const webDir = path.resolve(options.webDir);
+    if (!fs.existsSync(path.join(webDir, "travesi.html"))) {
+        throw new Error(`no travesi.html in ${webDir}`);
+    }
+    const sizes = fs.readdirSync(webDir).filter((f) => /^travesi\.(html|js|wasm)$/.test(f))
+        .map((f) => `${f} ${fs.statSync(path.join(webDir, f)).size} bytes`);
+    console.log(`page files: ${sizes.join(", ")}`);
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-"));
+    const started = Date.now();
+    let server = null, browser = null;
     try {
-        // The whole session, typed ahead.
-        let loaded = Date.now();
-        await browser.open(pageUrl(server, { keys: SESSION }));
-        await browser.waitForState(["waiting"], "the session");
-        console.log(`session typed and waiting after ${Date.now() - loaded} ms`);
-        await compareSession(browser, SESSION, session, "session");
-        await checkDrive(browser, session.drive, viewerPng, "after the save");
-
-        // Live keys on the canvas: a save, 3 prints, 1 leaves the drawing for the menu, 6 ends.
-        const focused = await browser.run("return document.activeElement?.id ?? null;");
-        if (focused !== "screen") {
-            fail(`the canvas has no focus after load; the focus is on ${JSON.stringify(focused)}`);
-            await browser.run("document.getElementById('screen').focus();");
-        }
-        await browser.typeKeys(LIVE_SAVE);
-        await checkPrintTab(browser, path.join(live, "C", "STAMPA-001.png"));
-        const drawing = await canvasPixels(browser);
-        await browser.typeKeys("1");
-        await browser.waitForState(["waiting"], "after the key 1");
-        let menu = await canvasPixels(browser);
-        for (let tries = 0; menu === drawing && tries < 200; ++tries) {
-            await sleep(50);
-            menu = await canvasPixels(browser);
-        }
-        if (menu === drawing) {
-            fail("the key 1 pressed on the canvas did not change the screen");
-        }
-        await browser.typeKeys("6");
-        await browser.waitForState(["ended"], "after the key 6");
-        const exitCode = await browser.run("return window.travesi.exitCode;");
-        if (exitCode !== 0) {
-            fail(`the program ended with exit code ${exitCode} after the key 6`);
-        }
-
-        // The saved drawing and the print outlive a reload in the same profile.
-        loaded = Date.now();
-        await browser.open(pageUrl(server, {}));
-        await browser.waitForState(["waiting"], "the reload");
-        console.log(`page load to the credits screen: ${Date.now() - loaded} ms`);
-        await checkDrive(browser, path.join(live, "C"), viewerPng, "after the reload");
-
-        // Another adapter through the page parameter.
-        await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
-        await browser.waitForState(["waiting"], "the Hercules session");
-        await compareSession(browser, HERCULES, hercules, "herc");
+        const expected = expectations(options, work);
+        server = await serve(webDir);
+        browser = await Browser.start(options, path.join(work, "profile"));
+        await checkPage(browser, server, expected);
+    } catch (error) {
+        fail(error.stack ?? String(error));
     } finally {
-        await browser.stop();
-        server.close();
+        await browser?.stop();
+        server?.close();
     }
     console.log(`${failures.length ? "FAILED" : "passed"} in ${Date.now() - started} ms`);
     if (failures.length || options.keep) {
