@@ -116,7 +116,12 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std:
 }
 
 std::string UsageText() {
-    return "usage: travesi [--frontend=window|terminal|headless]\n"
+    std::string frontends;
+    for (std::string_view frontend : FRONTENDS) {
+        frontends += (frontends.empty() ? "" : "|") + std::string(frontend);
+    }
+    return "usage: travesi [--frontend=" + frontends +
+           "]\n"
            "               [--adapter=cga|mcga|ega|ega64|egamono|herc|vga|pc3270|none]\n"
            "               [--keys=SCRIPT | --keys-file=FILE] [--dump-dir=DIR]\n"
            "               [--drive=X:PATH]... [--print-command=CMD] [--scale=N]\n"
