@@ -276,6 +276,8 @@
   function ended(code) {
     travesi.exitCode = code;
     travesi.state = 'ended';
+    tell('TRAVESI è terminato' + (code ? ' (codice ' + code + ')' : '') +
+         ': ricarica la pagina per ricominciare.');
     if (!syncing) {
       sync();
     }
