@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "plot/PlotFrame.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -19,6 +20,12 @@ void DrawXor(Program& p, const LineCoeffs& line, int colour) {
 std::optional<WindowSegment> SegmentInWindow(const LineCoeffs& line, const PlotRegion& r,
                                              const PlotFrame& f) {
     const double a = line.a, b = line.b, c = line.c;
+    // A value within half a pixel of the window rounds into it, except where its distance
+    // from the edge comes out as exactly half a pixel; it then takes the edge's pixel.
+    auto column = [&](double x) {
+        return std::clamp<std::int32_t>(ColumnOf(r, f, x), 0, f.LastColumn);
+    };
+    auto row = [&](double y) { return std::clamp<std::int32_t>(RowOf(r, f, y), 0, f.LastRow); };
     const bool flatA = std::fabs(a) < EPS_ZERO;
     const bool flatB = std::fabs(b) < EPS_ZERO;
     if (flatA && flatB) {
@@ -29,30 +36,29 @@ std::optional<WindowSegment> SegmentInWindow(const LineCoeffs& line, const PlotR
         if (!WithinRows(r, f, y0)) {
             return std::nullopt;
         }
-        const int row = RowOf(r, f, y0);
-        return WindowSegment{0, row, f.LastColumn, row};
+        const int y = row(y0);
+        return WindowSegment{0, y, f.LastColumn, y};
     }
     if (flatB) {
         const double x0 = -c / a;
         if (!WithinColumns(r, f, x0)) {
             return std::nullopt;
         }
-        const int col = ColumnOf(r, f, x0);
-        return WindowSegment{col, 0, col, f.LastRow};
+        const int x = column(x0);
+        return WindowSegment{x, 0, x, f.LastRow};
     }
 
     struct Crossing {
         bool Inside;
         int X, Y; // valid when inside
     };
-    auto onLeftOrRight = [&](double edgeX, int column) {
+    auto onLeftOrRight = [&](double edgeX, int edgeColumn) {
         const double y = (a * edgeX + c) / -b;
-        return WithinRows(r, f, y) ? Crossing{true, column, RowOf(r, f, y)} : Crossing{false, 0, 0};
+        return WithinRows(r, f, y) ? Crossing{true, edgeColumn, row(y)} : Crossing{false, 0, 0};
     };
-    auto onBottomOrTop = [&](double edgeY, int row) {
+    auto onBottomOrTop = [&](double edgeY, int edgeRow) {
         const double x = (b * edgeY + c) / -a;
-        return WithinColumns(r, f, x) ? Crossing{true, ColumnOf(r, f, x), row}
-                                      : Crossing{false, 0, 0};
+        return WithinColumns(r, f, x) ? Crossing{true, column(x), edgeRow} : Crossing{false, 0, 0};
     };
     const Crossing left = onLeftOrRight(r.XMin, 0);
     const Crossing right = onLeftOrRight(r.XMax, f.LastColumn);

@@ -48,6 +48,20 @@ TEST(SegmentInWindow, TakesTheFirstPairOfEdgeCrossingsInsideTheWindow) {
     }
 }
 
+// x - xmin comes out as exactly minus half a pixel, which Round takes to column -1.
+TEST(SegmentInWindow, KeepsACrossingOnTheHalfPixelInTheWindow) {
+    PlotRegion region;
+    region.XMin = 1236.8125;
+    region.XMax = 3710.4375;
+    PlotFrame frame = DefaultFrame();
+    frame.AreaWidth = 2;
+    frame.LastColumn = 1;
+    frame.UnitsPerPixelX = 2473.625;
+    EXPECT_EQ(SegmentInWindow({1, 0, -1e-20}, region, frame), (WindowSegment{0, 0, 0, 477}));
+    EXPECT_EQ(SegmentInWindow({2.8517972692685428e+23, -1, -2159.9786069079864}, region, frame),
+              (WindowSegment{0, 477, 0, 0}));
+}
+
 TEST(DrawWindowLine, LeavesMainColourAndTheTextColumn) {
     PlotPc pc;
     SetUpPlotFrame(pc.P);
