@@ -59,6 +59,18 @@ TEST(ScriptGenerator, ReachesEveryKindOfKey) {
         EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
     }
     EXPECT_GT(longest, 80U);
+    std::vector<std::string> extended{"<Up>",  "<Down>", "<Left>", "<Right>", "<Home>",
+                                      "<End>", "<PgUp>", "<PgDn>", "<Ins>",   "<Del>"};
+    for (int f = 1; f <= 10; ++f) {
+        extended.push_back("<F" + std::to_string(f) + ">");
+        extended.push_back("<Alt-F" + std::to_string(f) + ">");
+    }
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        extended.push_back(std::string("<Alt-") + letter + ">");
+    }
+    for (const std::string& key : extended) {
+        EXPECT_NE(all.find(key), std::string::npos) << key;
+    }
 }
 
 } // namespace

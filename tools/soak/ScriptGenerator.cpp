@@ -22,12 +22,22 @@ private:
     std::mt19937_64 engine_;
 };
 
-constexpr std::array<std::string_view, 36> EXTENDED_KEYS{
-    "<Up>",     "<Down>",   "<Left>",   "<Right>",  "<Home>",   "<End>",     "<PgUp>",   "<PgDn>",
-    "<Ins>",    "<Del>",    "<F1>",     "<F2>",     "<F3>",     "<F4>",      "<F5>",     "<F6>",
-    "<F7>",     "<F8>",     "<F9>",     "<F10>",    "<Alt-F1>", "<Alt-F2>",  "<Alt-F3>", "<Alt-F4>",
-    "<Alt-F5>", "<Alt-F6>", "<Alt-F7>", "<Alt-F8>", "<Alt-F9>", "<Alt-F10>", "<Alt-A>",  "<Alt-M>",
-    "<Alt-N>",  "<Alt-S>",  "<Alt-X>",  "<Alt-Z>"};
+constexpr std::array<std::string_view, 10> MOVEMENT_KEYS{
+    "<Up>", "<Down>", "<Left>", "<Right>", "<Home>", "<End>", "<PgUp>", "<PgDn>", "<Ins>", "<Del>"};
+
+// Every extended key a script can name: movement keys, F1-F10, Alt with F1-F10 or a letter.
+std::string ExtendedKey(Draw& draw) {
+    switch (draw.Below(4)) {
+    case 0:
+        return std::string(draw.Pick(MOVEMENT_KEYS));
+    case 1:
+        return "<F" + std::to_string(draw.Between(1, 10)) + ">";
+    case 2:
+        return "<Alt-F" + std::to_string(draw.Between(1, 10)) + ">";
+    default:
+        return "<Alt-" + std::string(1, static_cast<char>('A' + draw.Below(26))) + ">";
+    }
+}
 
 // Texts the number fields meet: the ordinary, the extremes of the format, and the nearly
 // numbers that the syntax must refuse.
@@ -237,7 +247,7 @@ void GraphicsOptions(ScriptTokens& out, Draw& draw) {
     case 0:
         out.emplace_back("1");
         out.emplace_back(draw.Percent(90) ? std::string(1, static_cast<char>('0' + draw.Below(10)))
-                                          : std::string(draw.Pick(EXTENDED_KEYS)));
+                                          : ExtendedKey(draw));
         break;
     case 1:
         out.emplace_back("2");
@@ -285,7 +295,7 @@ std::string PolledKey(Draw& draw) {
     case 1:
         return "<Esc>";
     case 2:
-        return std::string(draw.Pick(EXTENDED_KEYS));
+        return ExtendedKey(draw);
     default:
         return MenuKey(draw);
     }
@@ -320,7 +330,7 @@ constexpr std::array<Move, 16> MOVES{{
     {30, ReversedRange},
     {50, Save},
     {50, GraphicsOptions},
-    {100, [](ScriptTokens& out, Draw& draw) { out.emplace_back(draw.Pick(EXTENDED_KEYS)); }},
+    {100, [](ScriptTokens& out, Draw& draw) { out.push_back(ExtendedKey(draw)); }},
     {50, [](ScriptTokens& out, Draw& draw) { out.push_back(ControlKey(draw)); }},
     {60, [](ScriptTokens& out, Draw& draw) { out.push_back(Printable(draw)); }},
     {4, OverlongLine},
