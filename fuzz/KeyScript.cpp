@@ -16,8 +16,8 @@
 namespace {
 
 [[noreturn]] void Fail(std::string_view script, std::string_view what) {
-    std::fprintf(stderr, "script \"%.*s\": %.*s\n", static_cast<int>(script.size()),
-                 script.data(), static_cast<int>(what.size()), what.data());
+    std::fprintf(stderr, "script \"%.*s\": %.*s\n", static_cast<int>(script.size()), script.data(),
+                 static_cast<int>(what.size()), what.data());
     std::abort();
 }
 

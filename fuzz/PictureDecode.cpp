@@ -1,6 +1,7 @@
 // The picture decoder of travesi-pic2png on any bytes and mode digits: a refusal is one line;
 // a picture it takes fits its mode, decodes to width x height colours of the mode's
 // palette, and those colours packed again, as the file lays them out, give its bytes back.
+// PictureOfFile, what the viewers call, gives the same refusal or the same picture.
 
 #include "storage/PictureFile.h"
 
@@ -98,9 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Input input = InputOf(data, size);
     const std::vector<PictureMode> candidates = ModesOfDigits(input.Digits);
     const auto chosen = ChooseFormat(input.Bytes, candidates);
+    const auto picture = PictureOfFile(input.Bytes, input.Digits);
     if (const auto* reason = std::get_if<std::string>(&chosen)) {
         if (reason->empty() || reason->find('\n') != std::string::npos) {
             Fail(input.Digits, "a refusal without its one-line reason: \"" + *reason + "\"");
+        }
+        if (std::get_if<std::string>(&picture) == nullptr ||
+            std::get<std::string>(picture) != *reason) {
+            Fail(input.Digits, "the viewer's picture does not give the same refusal");
         }
         return 0;
     }
@@ -115,7 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                std::to_string(format.Width) + " x " +
                                std::to_string(format.Height));
     }
-    const std::size_t colours = PaletteOf(mode).size();
+    const std::vector<Rgb> palette = PaletteOf(mode);
+    const auto* shown = std::get_if<ScreenPicture>(&picture);
+    if (!shown || shown->Width != format.Width || shown->Height != format.Height ||
+        shown->Pixels != pixels || shown->Palette != palette) {
+        Fail(input.Digits, "the viewer's picture is not the decoded one");
+    }
+    const std::size_t colours = palette.size();
     if (std::any_of(pixels.begin(), pixels.end(), [&](std::uint8_t c) { return c >= colours; })) {
         Fail(input.Digits, "a colour index beyond the " + std::to_string(colours) + " colours");
     }
