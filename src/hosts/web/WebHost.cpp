@@ -5,7 +5,7 @@
 #include "hosts/ScreenImage.h"
 #include "hosts/Screenshot.h"
 #include "hosts/ScriptFeed.h"
-#include "hosts/web/DriveListing.h"
+#include "storage/DriveListing.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/TextFont.h"

@@ -1,4 +1,4 @@
-#include "hosts/web/DriveListing.h"
+#include "storage/DriveListing.h"
 
 #include "platform/Png.h"
 #include "storage/PictureFile.h"
