@@ -7,6 +7,7 @@
 // Exit code 0 when everything matches; what differed goes to stderr.
 
 import { spawn, spawnSync } from "node:child_process";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import http from "node:http";
 import net from "node:net";
@@ -32,6 +33,9 @@ const KEY = { BACKSPACE: "\uE003", ENTER: "\uE007", SHIFT: "\uE008", F2: "\uE032
 // and the Enter key; then the same in the headless front end's key script.
 const LIVE_SAVE = `${KEY.F2}${KEY.ENTER}Para${KEY.BACKSPACE}abola${KEY.ENTER}${KEY.ENTER}`;
 const LIVE_SAVE_SCRIPT = "<F2><Enter>Para<Bksp>abola<Enter><Enter>";
+// The start-up hyperbola in VGA, shown at twice its size on the visible canvas.
+const CRISP = TO_MENU + DRAWING + "<dump:drawing>";
+const CRISP_REPEAT = 2;
 // Another adapter through the page parameter: the Hercules monochrome screen.
 const HERCULES = "<dump:credits>" + TO_MENU + DRAWING + "<dump:drawing>";
 
@@ -409,6 +413,73 @@ function canvasPixels(browser) {
         "return c.toDataURL('image/png');");
 }
 
+async function visibleCanvas(browser) {
+    const c = await browser.run(
+        "const c = document.getElementById('screen');" +
+        "const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;" +
+        "let s = '';" +
+        "for (let i = 0; i < data.length; i += 0x8000)" +
+        "  s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));" +
+        "return {width: c.width, height: c.height, rgba: btoa(s)};");
+    return { width: c.width, height: c.height, rgba: Buffer.from(c.rgba, "base64") };
+}
+
+// The picture each pixel repeated `repeat` times, centred on a black canvas of that size.
+function letterboxed(picture, repeat, width, height) {
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let i = 3; i < rgba.length; i += 4) {
+        rgba[i] = 255;
+    }
+    const left = Math.floor((width - picture.width * repeat) / 2);
+    const top = Math.floor((height - picture.height * repeat) / 2);
+    for (let y = 0; y < picture.height * repeat; ++y) {
+        for (let x = 0; x < picture.width * repeat; ++x) {
+            const from = (Math.floor(y / repeat) * picture.width + Math.floor(x / repeat)) * 4;
+            picture.rgba.copy(rgba, ((top + y) * width + left + x) * 4, from, from + 4);
+        }
+    }
+    return { width, height, rgba };
+}
+
+// The visible canvas's size and a digest of its pixels, which is quick to ask for often.
+async function canvasDigest(browser) {
+    return browser.call("POST", `${browser.session}/execute/async`, {
+        script: "const done = arguments[arguments.length - 1];" +
+            "const c = document.getElementById('screen');" +
+            "const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;" +
+            "crypto.subtle.digest('SHA-256', data).then(d => done({width: c.width," +
+            " height: c.height, digest: [...new Uint8Array(d)].map(b => b.toString(16)" +
+            ".padStart(2, '0')).join('')}));",
+        args: [],
+    });
+}
+
+// With the canvas exactly as tall as the picture repeated, the 4:3 fit scales by nothing: the
+// canvas must show each pixel as a sharp square, black bars beside.
+async function checkCrispCanvas(browser, reference) {
+    const wanted = reference.height * CRISP_REPEAT;
+    const rect = await browser.call("GET", `${browser.session}/window/rect`);
+    const height = rect.height + wanted - (await canvasDigest(browser)).height;
+    await browser.call("POST", `${browser.session}/window/rect`,
+                       { width: Math.ceil(reference.width * CRISP_REPEAT * 1.25), height });
+    let shown, expected;
+    for (let tries = 0; tries < 50; ++tries) {
+        shown = await canvasDigest(browser);
+        expected = letterboxed(reference, CRISP_REPEAT, shown.width, shown.height);
+        const digest = crypto.createHash("sha256").update(expected.rgba).digest("hex");
+        if (shown.height === wanted && shown.digest === digest) {
+            return;
+        }
+        await sleep(100);
+    }
+    if (shown.height !== wanted) {
+        fail(`the canvas is ${shown.height} pixels high, not ${wanted}: the window did not fit`);
+        return;
+    }
+    comparePictures(`the visible canvas ${shown.width}x${shown.height}`,
+                    await visibleCanvas(browser), expected);
+}
+
 // The page's files panel: names of the links, and which have a download attribute.
 function filesPanel(browser) {
     return browser.run(
@@ -550,7 +621,8 @@ function expectations(options, work) {
               ["--frontend=headless", `--keys=${SESSION}${LIVE_SAVE_SCRIPT}3`,
                `--dump-dir=${live}`, `--drive=C:${path.join(live, "C")}`], [3]);
     const hercules = nativeRuns(options, HERCULES, "herc", path.join(work, "herc"));
-    return { session, viewerPng, liveDrive: path.join(live, "C"), hercules };
+    const crisp = nativeRuns(options, CRISP, "vga", path.join(work, "crisp"));
+    return { session, viewerPng, liveDrive: path.join(live, "C"), hercules, crisp };
 }
 
 async function checkPage(browser, server, expected) {
@@ -598,6 +670,13 @@ async function checkPage(browser, server, expected) {
     await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
     await browser.waitForState(["waiting"], "the Hercules session");
     await compareSession(browser, HERCULES, expected.hercules, "herc");
+
+    // The visible canvas itself, at a size where the fit is exact.
+    await browser.open(pageUrl(server, { keys: CRISP }));
+    await browser.waitForState(["waiting"], "the VGA drawing");
+    await compareSession(browser, CRISP, expected.crisp, "crisp");
+    await checkCrispCanvas(browser, decodePng(fs.readFileSync(
+        path.join(expected.crisp.reference, "drawing.screen.png"))));
 }
 
 async function main() {
