@@ -5,10 +5,10 @@
 #include "hosts/ScreenImage.h"
 #include "hosts/Screenshot.h"
 #include "hosts/ScriptFeed.h"
-#include "storage/DriveListing.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/TextFont.h"
+#include "storage/DriveListing.h"
 
 #include <array>
 #include <deque>
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-// The page's side (travesi-page.js). The program never runs while the page holds an event
-// for it: the page only answers these calls, or resolves the wait the program suspended in.
+// The page's side (travesi-page.js). The page never calls into the program: it answers these
+// calls, or resolves the wait the program is suspended in.
 
 EM_JS(void, PageShowPicture,
       (const std::uint8_t* unlit, const std::uint8_t* lit, int width, int height), {
