@@ -219,9 +219,10 @@ void ReversedRange(ScriptTokens& out, Draw& draw) {
     Enter(out);
 }
 
+// A typed path or name; now and then longer than the 80 characters an entry keeps.
 std::string PathText(Draw& draw) {
     std::string text;
-    const int length = draw.Between(1, 20);
+    const int length = draw.Percent(90) ? draw.Between(1, 20) : draw.Between(81, 160);
     for (int i = 0; i < length; ++i) {
         text += draw.Percent(20) ? "\\" : Printable(draw);
     }
