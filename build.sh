@@ -1,7 +1,12 @@
 #!/bin/sh
 # Sets up a Debian machine for TRAVESI, builds it, and then starts it or runs its tests.
 #   ./build.sh run [travesi options]   build and start the program
-#   ./build.sh test                    build and run the whole test suite
+#   ./build.sh test                    build and run every test: the normal build, the web
+#                                      page in a browser, and a sanitizer build with a short
+#                                      soak and short fuzz runs
+#   ./build.sh web [PORT]              build the web page and serve it on localhost:PORT (8000)
+#   ./build.sh soak [SESSIONS]         the long soak, under the sanitizers (default 10000)
+#   ./build.sh fuzz [SECONDS]          every fuzz target for SECONDS (default 600)
 set -eu
 cd "$(dirname "$0")"
 
@@ -9,7 +14,9 @@ PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 console-setup-linux hershey-fonts-data
-xvfb xauth xdotool tmux libsixel-dev"
+xvfb xauth xdotool tmux libsixel-dev
+clang libclang-rt-14-dev time
+emscripten libstb-dev chromium chromium-driver"
 
 missing=""
 for package in $PACKAGES; do
@@ -29,19 +36,56 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+# Emscripten's JavaScript tools need Debian's node modules, wherever node itself comes from.
+export NODE_PATH=/usr/share/nodejs
+
+build_native() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build build
+}
+
+build_web() {
+    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-web --target travesi_web
+}
+
+# clang, for libFuzzer; the same build runs the tests under ASan and UBSan.
+build_checked() {
+    CC=clang CXX=clang++ cmake -S . -B build-checked -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTRAVESI_SANITIZE=ON -DTRAVESI_FUZZ=ON
+    cmake --build build-checked
+}
 
 case "${1:-run}" in
 run)
     [ $# -gt 0 ] && shift
+    build_native
     exec build/travesi "$@"
     ;;
 test)
-    exec ctest --test-dir build --output-on-failure -j "$(nproc)"
+    build_web
+    build_native -DTRAVESI_WEB_DIR="$PWD/build-web"
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    build_checked
+    exec ctest --test-dir build-checked --output-on-failure -j "$(nproc)"
+    ;;
+web)
+    build_web
+    port="${2:-8000}"
+    echo "TRAVESI in the browser: http://127.0.0.1:$port/travesi.html"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+    ;;
+soak)
+    build_checked
+    exec build-checked/travesi-soak --binary build-checked/travesi \
+        --pic2png build-checked/travesi-pic2png --sessions "${2:-10000}" --keys 500 --jobs "$(nproc)"
+    ;;
+fuzz)
+    build_checked
+    TRAVESI_FUZZ_BUILD="$PWD/build-checked" exec fuzz/run.sh "${2:-600}"
     ;;
 *)
-    echo "usage: ./build.sh run [travesi options] | ./build.sh test" >&2
+    echo "usage: ./build.sh run [travesi options] | test | web [PORT] | soak [SESSIONS] | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
