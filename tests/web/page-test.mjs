@@ -353,6 +353,7 @@ class Browser {
         return this.call("POST", `${this.session}/execute/sync`, { script, args });
     }
 
+    // An ended program does not come back, so "ended" is final whatever is awaited.
     async waitForState(states, what) {
         const deadline = Date.now() + LOAD_TIMEOUT_MS;
         let state;
@@ -361,9 +362,17 @@ class Browser {
             if (states.includes(state)) {
                 return state;
             }
+            if (state === "ended") {
+                break;
+            }
             await sleep(50);
         }
-        throw new Error(`${what}: the page is still "${state}" after ${LOAD_TIMEOUT_MS} ms`);
+        const page = await this.run(
+            "return {exitCode: window.travesi?.exitCode," +
+            " messages: document.getElementById('messages')?.textContent ?? ''};");
+        throw new Error(`${what}: the page is "${state}", not ${states.join(" or ")}` +
+                        (state === "ended" ? ` (exit code ${page.exitCode})` : "") +
+                        (page.messages ? `; it says: ${page.messages.trim()}` : ""));
     }
 
     // Key presses as a user makes them, into whatever has the focus; capitals with Shift.
@@ -478,6 +487,29 @@ async function checkCrispCanvas(browser, reference) {
     }
     comparePictures(`the visible canvas ${shown.width}x${shown.height}`,
                     await visibleCanvas(browser), expected);
+}
+
+// From the credits, x leads to the first coefficient with its cursor: the canvas then takes
+// turns between two pictures, and only two.
+async function checkCursorBlinks(browser) {
+    const credits = (await canvasDigest(browser)).digest;
+    await browser.typeKeys("x");
+    const seen = new Set();
+    for (const end = Date.now() + 3000; Date.now() < end && seen.size < 2;) {
+        const { digest } = await canvasDigest(browser);
+        if (digest !== credits) {
+            seen.add(digest);
+        }
+        await sleep(20);
+    }
+    for (const end = Date.now() + 500; Date.now() < end;) {
+        seen.add((await canvasDigest(browser)).digest);
+        await sleep(20);
+    }
+    if (seen.size !== 2) {
+        fail(`the coefficient screen shows ${seen.size} different pictures in turn; ` +
+             "its cursor blinking should give two");
+    }
 }
 
 // The page's files panel: names of the links, and which have a download attribute.
@@ -665,6 +697,7 @@ async function checkPage(browser, server, expected) {
     await browser.waitForState(["waiting"], "the reload");
     console.log(`page load to the credits screen: ${Date.now() - loaded} ms`);
     await checkDrive(browser, expected.liveDrive, expected.viewerPng, "after the reload");
+    await checkCursorBlinks(browser);
 
     // Another adapter through the page parameter.
     await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
