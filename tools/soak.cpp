@@ -266,6 +266,7 @@ int Soak(const Settings& settings) {
     std::atomic<int> done{0};
     std::mutex failuresLock;
     std::vector<Failure> failures;
+    std::string soakError;
     std::vector<std::thread> workers;
     for (int job = 0; job < settings.Jobs; ++job) {
         workers.emplace_back([&] {
@@ -273,7 +274,16 @@ int Soak(const Settings& settings) {
                 const std::string& adapter = settings.Adapters[session % adapterCount];
                 ScriptTokens tokens = SessionScript(settings, session);
                 const fs::path folder = root / ("s" + std::to_string(session));
-                const SessionReport report = RunSession(settings, folder, adapter, tokens);
+                SessionReport report;
+                try {
+                    report = RunSession(settings, folder, adapter, tokens);
+                } catch (const std::exception& error) {
+                    // The soak itself could not go on (no process or folder to be had).
+                    std::lock_guard lock(failuresLock);
+                    soakError = error.what();
+                    stop = true;
+                    break;
+                }
                 keys += KeysIn(tokens);
                 pictures += report.Pictures;
                 exhausted += report.ExitCode == 3 ? 1 : 0;
@@ -293,6 +303,10 @@ int Soak(const Settings& settings) {
     }
     for (std::thread& worker : workers) {
         worker.join();
+    }
+    if (!soakError.empty()) {
+        std::cerr << "travesi-soak: " << soakError << " (its folder: " << root.string() << ")\n";
+        return 2;
     }
     std::vector<std::string> rootStrays;
     for (const auto& entry : fs::directory_iterator(root)) {
