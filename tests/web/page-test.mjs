@@ -415,13 +415,6 @@ async function pageFile(browser, file) {
     return data === null || data === undefined ? null : Buffer.from(data, "base64");
 }
 
-// What the visible canvas shows now, to see it change.
-function canvasPixels(browser) {
-    return browser.run(
-        "const c = document.getElementById('screen');" +
-        "return c.toDataURL('image/png');");
-}
-
 async function visibleCanvas(browser) {
     const c = await browser.run(
         "const c = document.getElementById('screen');" +
@@ -674,12 +667,12 @@ async function checkPage(browser, server, expected) {
     }
     await browser.typeKeys(LIVE_SAVE);
     await checkPrintTab(browser, path.join(expected.liveDrive, "STAMPA-001.png"));
-    const drawing = await canvasPixels(browser);
+    const drawing = (await canvasDigest(browser)).digest;
     await browser.typeKeys("1");
-    let menu = await canvasPixels(browser);
+    let menu = (await canvasDigest(browser)).digest;
     for (let tries = 0; menu === drawing && tries < 200; ++tries) {
         await sleep(50);
-        menu = await canvasPixels(browser);
+        menu = (await canvasDigest(browser)).digest;
     }
     if (menu === drawing) {
         fail("the key 1 pressed on the canvas did not change the screen");
