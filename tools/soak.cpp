@@ -175,6 +175,7 @@ struct SessionReport {
     std::optional<std::string> Fault;
     int Pictures = 0;
     int ExitCode = 0;
+    double Seconds = 0; // the program's run alone, to set against the time limit
 };
 
 SessionReport RunSession(const Settings& settings, const fs::path& folder,
@@ -186,6 +187,7 @@ SessionReport RunSession(const Settings& settings, const fs::path& folder,
     const std::string script = ScriptText(tokens);
     std::ofstream(folder / "keys", std::ios::binary) << script;
 
+    const auto start = std::chrono::steady_clock::now();
     const ChildResult run = RunChild(
         settings.Binary,
         {"--frontend=headless", "--adapter=" + adapter, "--keys-file=" + (folder / "keys").string(),
@@ -197,6 +199,8 @@ SessionReport RunSession(const Settings& settings, const fs::path& folder,
         Strays(folder, script), {}};
     SessionReport report;
     report.ExitCode = run.ExitCode;
+    report.Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const char* drive : {"drive", "ddrive"}) {
         for (const auto& entry : fs::recursive_directory_iterator(folder / drive)) {
             if (!entry.is_regular_file() || !IsPictureName(entry.path().filename().string())) {
@@ -267,6 +271,7 @@ int Soak(const Settings& settings) {
     std::mutex failuresLock;
     std::vector<Failure> failures;
     std::string soakError;
+    double slowest = 0;
     std::vector<std::thread> workers;
     for (int job = 0; job < settings.Jobs; ++job) {
         workers.emplace_back([&] {
@@ -287,6 +292,10 @@ int Soak(const Settings& settings) {
                 keys += KeysIn(tokens);
                 pictures += report.Pictures;
                 exhausted += report.ExitCode == 3 ? 1 : 0;
+                {
+                    std::lock_guard lock(failuresLock);
+                    slowest = std::max(slowest, report.Seconds);
+                }
                 if (report.Fault) {
                     std::lock_guard lock(failuresLock);
                     failures.push_back({session, adapter, std::move(tokens), *report.Fault});
@@ -366,7 +375,8 @@ int Soak(const Settings& settings) {
     std::cout << "travesi-soak: " << done << " sessions, " << keys << " keys, " << failureCount
               << " failures, " << std::fixed << std::setprecision(1) << seconds << " s wall (seed "
               << settings.Seed << ", " << settings.Jobs << " jobs, " << exhausted
-              << " runs used up their keys, " << pictures << " pictures checked)\n";
+              << " runs used up their keys, " << pictures << " pictures checked, slowest run "
+              << std::setprecision(2) << slowest << " s)\n";
     return failureCount == 0 ? 0 : 1;
 }
 

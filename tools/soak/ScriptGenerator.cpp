@@ -283,19 +283,20 @@ std::string ControlKey(Draw& draw) {
     }
 }
 
+// The options menu's 6 ends the session, so it comes seldom enough for most runs to use up
+// their keys.
 std::string MenuKey(Draw& draw) {
     constexpr std::array<std::string_view, 16> MENU{"0", "1", "2", "2", "3", "3", "4", "4",
-                                                    "5", "6", "7", "9", "1", "3", "M", "m"};
-    return std::string(draw.Pick(MENU));
+                                                    "5", "2", "7", "9", "1", "3", "M", "m"};
+    return draw.Percent(2) ? "6" : std::string(draw.Pick(MENU));
 }
 
 // A key for the tracers' poll: Esc stops a tracing, any other key is left for later.
 std::string PolledKey(Draw& draw) {
-    switch (draw.Below(4)) {
+    switch (draw.Below(3)) {
     case 0:
-    case 1:
         return "<Esc>";
-    case 2:
+    case 1:
         return ExtendedKey(draw);
     default:
         return MenuKey(draw);
