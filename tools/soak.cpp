@@ -33,10 +33,11 @@ namespace {
 constexpr std::string_view USAGE =
     "usage: travesi-soak [--sessions N] [--keys N] [--seed N] [--jobs N] [--timeout SECONDS]\n"
     "                    [--adapters LIST] [--binary PATH] [--pic2png PATH] [--script N]\n"
-    "  Runs N sessions of N random keys each (500 by default) through the headless program,\n"
-    "  each script on every adapter of LIST in turn (default all: cga,mcga,ega,ega64,egamono,\n"
-    "  herc,vga,pc3270,none). A failing session prints its seed and the shortest key script\n"
-    "  that still fails; the exit code is then 1. --script N prints session N's script.";
+    "  Runs --sessions sessions (1000) of --keys random keys (500) through the headless\n"
+    "  program, each script on every adapter of LIST in turn (default all: cga,mcga,ega,ega64,\n"
+    "  egamono,herc,vga,pc3270,none), --jobs at a time (one per core), each within --timeout\n"
+    "  (30). A failing session prints its seed and the shortest key script that still fails;\n"
+    "  the exit code is then 1. --script N prints session N's script.";
 
 // A long soak says now and then how far it has come.
 constexpr int PROGRESS_EVERY = 1000;
@@ -53,7 +54,7 @@ struct Settings {
     int Sessions = 1000;
     int Keys = 500;
     std::uint64_t Seed = 1;
-    int Jobs = 2;
+    int Jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     std::chrono::milliseconds Timeout{30000};
     std::vector<std::string> Adapters = ALL_ADAPTERS;
     std::optional<int> ShowSession; // print this session's script instead of running
@@ -93,7 +94,6 @@ Settings ParseSettings(const std::vector<std::string>& args) {
     Settings settings;
     settings.Binary = here / "travesi";
     settings.Pic2png = here / "travesi-pic2png";
-    settings.Jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string option = args[i];
         std::string value;
@@ -194,9 +194,13 @@ SessionReport RunSession(const Settings& settings, const fs::path& folder,
          "--dump-dir=" + (folder / "dumps").string(), "--drive=C:" + (folder / "drive").string(),
          "--drive=D:" + (folder / "ddrive").string()},
         folder / "cwd", settings.Timeout);
-    SessionOutcome outcome{
-        run.TimedOut,           run.Signal, run.ExitCode, run.Stderr, adapter == "none",
-        Strays(folder, script), {}};
+    SessionOutcome outcome{.TimedOut = run.TimedOut,
+                           .Signal = run.Signal,
+                           .ExitCode = run.ExitCode,
+                           .Stderr = run.Stderr,
+                           .NoAdapter = adapter == "none",
+                           .Strays = Strays(folder, script),
+                           .Undecoded = {}};
     SessionReport report;
     report.ExitCode = run.ExitCode;
     report.Seconds =
