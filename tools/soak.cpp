@@ -16,7 +16,6 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -231,17 +230,13 @@ struct Failure {
     std::string Fault;
 };
 
-// The folder's entries, with their sizes and times, to see that the soak left it alone.
-std::map<std::string, std::string> Listing(const fs::path& folder) {
-    std::map<std::string, std::string> listing;
+// The names in a folder. Only names: the soak's own output may well go to a file there.
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        std::error_code error;
-        const auto size = entry.is_regular_file(error) ? entry.file_size(error) : 0;
-        listing[entry.path().filename().string()] =
-            std::to_string(size) + "@" +
-            std::to_string(entry.last_write_time(error).time_since_epoch().count());
+        names.insert(entry.path().filename().string());
     }
-    return listing;
+    return names;
 }
 
 ScriptTokens SessionScript(const Settings& settings, int session) {
@@ -256,7 +251,7 @@ int Soak(const Settings& settings) {
     }
     const auto start = std::chrono::steady_clock::now();
     const fs::path here = fs::current_path();
-    const auto hereBefore = Listing(here);
+    const auto hereBefore = Names(here);
     std::string rootPattern = (fs::temp_directory_path() / "travesi-soak-XXXXXX").string();
     if (mkdtemp(rootPattern.data()) == nullptr) {
         std::cerr << "travesi-soak: cannot make a folder under " << fs::temp_directory_path()
@@ -331,8 +326,8 @@ int Soak(const Settings& settings) {
             rootStrays.push_back(name);
         }
     }
-    if (hereBefore != Listing(here)) {
-        rootStrays.push_back("(the current folder " + here.string() + " changed)");
+    if (hereBefore != Names(here)) {
+        rootStrays.push_back("(in the current folder " + here.string() + ")");
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
