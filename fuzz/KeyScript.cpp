@@ -1,6 +1,6 @@
 // The key-script parser on any bytes: an error names a position inside the script at which
-// its token stands; an accepted script, written back as keys and tokens, parses to the
-// same events.
+// its token stands; an accepted script names no dump outside the dump folder and, written
+// back as keys and tokens, parses to the same events.
 
 #include "hosts/ScriptKeys.h"
 #include "platform/Cp437.h"
@@ -122,6 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& events = std::get<std::vector<ScriptEvent>>(parsed);
+    for (const ScriptEvent& event : events) {
+        const std::string& name = event.DumpName;
+        if (event.What == ScriptEvent::Kind::Dump &&
+            (name.empty() || name.front() == '.' ||
+             name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)) {
+            Fail(script, "a dump name that could leave the dump folder: " + name);
+        }
+    }
     const std::string again = Written(events);
     const ParsedScript reparsed = ParseKeyScript(again);
     const auto* same = std::get_if<std::vector<ScriptEvent>>(&reparsed);
