@@ -20,25 +20,14 @@ find_path(TRAVESI_STB_DIR stb_image_write.h PATHS /usr/include/stb NO_CMAKE_FIND
 
 include(cmake/Fonts.cmake)
 
-function(travesi_web_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
-    set(sources "")
-    foreach(dir IN LISTS ARG_DIRS)
-        file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-        list(APPEND sources ${dir_sources})
-    endforeach()
-    # libpng and posix_spawn are not in the browser; platform/web has their stand-ins.
-    list(FILTER sources EXCLUDE REGEX ".*/(Main|platform/Png|platform/PrintCommand)\\.cpp$")
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-endfunction()
+# libpng and posix_spawn are not in the browser; platform/web has their stand-ins.
+set(web_replaced ".*/platform/(Png|PrintCommand)\\.cpp$")
 
-travesi_web_library(travesi_platform DIRS platform platform/web LIBS travesi_fonts)
+travesi_library(travesi_platform DIRS platform platform/web LIBS travesi_fonts
+                EXCLUDE ${web_replaced})
 target_include_directories(travesi_platform SYSTEM PRIVATE ${TRAVESI_STB_DIR})
-travesi_web_library(travesi_program DIRS app analysis plot gfxconfig storage
-                    LIBS travesi_platform)
-travesi_web_library(travesi_hosts DIRS hosts hosts/headless hosts/web LIBS travesi_program)
+travesi_library(travesi_program DIRS app analysis plot gfxconfig storage LIBS travesi_platform)
+travesi_library(travesi_hosts DIRS hosts hosts/headless hosts/web LIBS travesi_program)
 target_compile_definitions(travesi_hosts PUBLIC TRAVESI_HAS_WEB=1)
 
 set(page_dir ${CMAKE_SOURCE_DIR}/src/hosts/web/page)
