@@ -186,17 +186,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.Region.XMax = in.Real();
         p.Region.YMin = in.Real();
         p.Region.YMax = in.Real();
-        if (!(p.Region.XMin < p.Region.XMax && p.Region.YMin < p.Region.YMax)) {
-            return 0;
-        }
     } else {
         p.Region.CentreX = in.Real();
         p.Region.CentreY = in.Real();
         p.Region.Radius = in.Real();
-        if (!(p.Region.Radius > 0)) {
-            return 0;
-        }
         p.Region = NeighbourhoodWindow(p.Region);
+    }
+    // The dialogs give no other windows.
+    if (!HasArea(p.Region)) {
+        return 0;
     }
     const LineCoeffs line{in.Real(), in.Real(), in.Real()};
     const int lineColour = in.Byte();

@@ -50,6 +50,10 @@ PlotRegion NeighbourhoodWindow(PlotRegion region) {
     return region;
 }
 
+bool HasArea(const PlotRegion& window) {
+    return window.XMin < window.XMax && window.YMin < window.YMax;
+}
+
 void NeighbourhoodDialog(Program& p) {
     PlotRegion& region = p.Region;
     do {
@@ -62,7 +66,8 @@ void NeighbourhoodDialog(Program& p) {
         WriteAt(p, 5, RADIUS_ROW, "Scegli il raggio dell'intorno: ");
         double radius = 0;
         ReadReal(p, radius, region.Radius);
-        while (radius <= 0) {
+        // Beside a centre of 1e20 a radius of 1 vanishes: it is asked again, as 0 is.
+        while (!HasArea(NeighbourhoodWindow({region.CentreX, region.CentreY, radius}))) {
             p.Pc.Con.MoveCursor(RADIUS_COLUMN, RADIUS_ROW);
             ReadReal(p, radius, region.Radius);
         }

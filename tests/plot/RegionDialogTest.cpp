@@ -37,6 +37,13 @@ TEST(NeighbourhoodDialog, SquareAroundTheConfirmedCentre) {
         // A radius of 0 or below is asked again; an empty answer keeps the stored one.
         {"<Enter><Enter>0<Enter>-1<Enter><Enter>s", {0, 0, 5}, {-5, 5, -5, 5}},
         {"<Enter><Enter>0<Enter>0.00000000001<Enter>2<Enter>s", {0, 0, 2}, {-2, 2, -2, 2}},
+        // A radius lost beside a large centre, the kept 5 and then 1, is asked again too.
+        {"100000000000000000000<Enter><Enter><Enter>1<Enter>100000<Enter>s",
+         {1e20, 0, 1e5},
+         {1e20 - 1e5, 1e20 + 1e5, -1e5, 1e5}},
+        {"<Enter>-100000000000000000000<Enter>1<Enter>100000<Enter>s",
+         {0, -1e20, 1e5},
+         {-1e5, 1e5, -1e20 - 1e5, -1e20 + 1e5}},
         // After N the values just typed are the ones an empty answer keeps.
         {"1<Enter>1<Enter>2<Enter>n<Enter><Enter><Enter>s", {1, 1, 2}, {-1, 3, -1, 3}},
         // Other keys at the question are ignored.
