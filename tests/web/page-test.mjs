@@ -711,9 +711,11 @@ async function main() {
     if (!fs.existsSync(path.join(webDir, "travesi.html"))) {
         throw new Error(`no travesi.html in ${webDir}`);
     }
-    const sizes = fs.readdirSync(webDir).filter((f) => /^travesi\.(html|js|wasm)$/.test(f))
-        .map((f) => `${f} ${fs.statSync(path.join(webDir, f)).size} bytes`);
-    console.log(`page files: ${sizes.join(", ")}`);
+    const pageFiles = fs.readdirSync(webDir)
+        .filter((f) => /^travesi(-page)?\.(html|js|wasm)$/.test(f));
+    const bytes = pageFiles.map((f) => fs.statSync(path.join(webDir, f)).size);
+    console.log(`page files: ${pageFiles.map((f, i) => `${f} ${bytes[i]} bytes`).join(", ")}; ` +
+                `${bytes.reduce((sum, size) => sum + size, 0)} bytes in all`);
     const work = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-"));
     const started = Date.now();
     let server = null, browser = null;
