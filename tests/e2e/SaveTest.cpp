@@ -17,11 +17,6 @@ const std::string CGA_EMULATION = "410";
 // The command list sits in the text column, from 9 to 15 lines of 8 pixels down.
 constexpr int BAND_TOP = 9 * 8, BAND_BOTTOM = 15 * 8;
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct ToolRun {
     int ExitCode;
     std::string Output;

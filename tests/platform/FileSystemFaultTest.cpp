@@ -14,11 +14,6 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::vector<std::string> Listing(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -61,11 +56,11 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
                 EXPECT_EQ(Listing(folder), std::vector<std::string>{"Disegni.fil"});
                 if (calls->Count() < n) {
                     EXPECT_EQ(outcome, WriteOutcome::Written);
-                    EXPECT_EQ(Contents(folder / "Disegni.fil"), c.Completed);
+                    EXPECT_EQ(FileText(folder / "Disegni.fil"), c.Completed);
                     break;
                 }
                 EXPECT_EQ(outcome, WriteOutcome::Failed) << calls->Struck();
-                EXPECT_EQ(Contents(folder / "Disegni.fil"), OLD);
+                EXPECT_EQ(FileText(folder / "Disegni.fil"), OLD);
             }
         }
         SCOPED_TRACE(c.Name + ", short writes");
@@ -76,7 +71,7 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
             const FileSystem files({{'C', folder}}, calls);
             calls->FailCall(n, Fault::ShortWrite);
             EXPECT_EQ(c.Operation(files), WriteOutcome::Written);
-            EXPECT_EQ(Contents(folder / "Disegni.fil"), c.Completed);
+            EXPECT_EQ(FileText(folder / "Disegni.fil"), c.Completed);
         }
     }
 }
@@ -99,7 +94,7 @@ TEST(FileSystemFaults, AFolderThatCannotBeReadIsNotTakenForEmpty) {
         EXPECT_EQ(files.AppendToFile("SUB\\DISEGNI.FIL", Bytes("new")), WriteOutcome::Failed);
     }
     EXPECT_EQ(Listing(folder / "Sub"), std::vector<std::string>{"Disegni.fil"});
-    EXPECT_EQ(Contents(folder / "Sub" / "Disegni.fil"), "old");
+    EXPECT_EQ(FileText(folder / "Sub" / "Disegni.fil"), "old");
 }
 
 TEST(FileSystemFaults, AFailedReadGivesNothingButAFailedCloseAfterItLosesNothing) {

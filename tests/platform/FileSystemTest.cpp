@@ -16,11 +16,6 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void Put(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -122,11 +117,11 @@ TEST_F(Drives, FindFirstAnswersAsDosDoes) {
 
 TEST_F(Drives, ReplaceCreatesUnderTheGivenNameOrKeepsTheOldSpelling) {
     EXPECT_EQ(Files.ReplaceFile("C:\\SUB\\NEWc.11", Bytes("new")), WriteOutcome::Written);
-    EXPECT_EQ(Contents(C / "Sub" / "NEWc.11"), "new");
+    EXPECT_EQ(FileText(C / "Sub" / "NEWc.11"), "new");
     EXPECT_EQ(Files.ReplaceFile("disegni.FIL", Bytes("again")), WriteOutcome::Written);
-    EXPECT_EQ(Contents(C / "Disegni.fil"), "again");
+    EXPECT_EQ(FileText(C / "Disegni.fil"), "again");
     EXPECT_EQ(Files.ReplaceFile("\x8A.fil", Bytes("e")), WriteOutcome::Written);
-    EXPECT_EQ(Contents(C / "è.fil"), "e");
+    EXPECT_EQ(FileText(C / "è.fil"), "e");
     EXPECT_EQ(Files.ReadFile("\x8A.FIL", 10), Bytes("e"));
     EXPECT_EQ(Files.ReadFile("DISEGNI.fil", 3), Bytes("aga")); // no more than asked for
     EXPECT_EQ(Listing(C), (std::vector<std::string>{"Disegni.fil", "Sub", "Sub/NEWc.11",
@@ -164,14 +159,14 @@ TEST_F(Drives, NothingIsWrittenOutsideTheDrivesOrUnderAForbiddenName) {
     EXPECT_EQ(Files.ReplaceFile("secret", Bytes("link replaced")), WriteOutcome::Written);
     EXPECT_EQ(Listing(C), before);
     EXPECT_EQ(Listing(Outside), outsideBefore);
-    EXPECT_EQ(Contents(Outside / "secret"), "s");
-    EXPECT_EQ(Contents(C / "secret"), "link replaced");
+    EXPECT_EQ(FileText(Outside / "secret"), "s");
+    EXPECT_EQ(FileText(C / "secret"), "link replaced");
     EXPECT_FALSE(fs::is_symlink(C / "secret"));
 }
 
 TEST_F(Drives, AppendAddsToAnExistingFileOnly) {
     EXPECT_EQ(Files.AppendToFile("DISEGNI.FIL", Bytes("0c.11\r\n")), WriteOutcome::Written);
-    EXPECT_EQ(Contents(C / "Disegni.fil"), "ELLISSEc.11\r\n0c.11\r\n");
+    EXPECT_EQ(FileText(C / "Disegni.fil"), "ELLISSEc.11\r\n0c.11\r\n");
     EXPECT_EQ(Files.AppendToFile("ELENCO.FIL", Bytes("x")), WriteOutcome::Failed);
     EXPECT_FALSE(fs::exists(C / "ELENCO.FIL"));
     EXPECT_EQ(Files.ReadFile("nope", 4), std::nullopt);
@@ -193,7 +188,7 @@ TEST_F(Drives, AFailedWriteLeavesTheOldFileAsItWas) {
 
     EXPECT_EQ(replaced, WriteOutcome::Failed);
     EXPECT_EQ(appended, WriteOutcome::Failed);
-    EXPECT_EQ(Contents(C / "Disegni.fil"), "ELLISSEc.11\r\n");
+    EXPECT_EQ(FileText(C / "Disegni.fil"), "ELLISSEc.11\r\n");
     EXPECT_EQ(Listing(C),
               (std::vector<std::string>{"Disegni.fil", "Sub", "Sub/a.txt", "away", "secret"}));
 }

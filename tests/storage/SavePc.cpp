@@ -5,8 +5,6 @@
 #include "plot/PlotFrame.h"
 #include "support/Session.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -86,11 +84,6 @@ std::vector<std::uint8_t> SavePc::TextsOnBlankScreen(const std::vector<Text>& te
         g.DrawText(text.X, text.Y, text.Line);
     }
     return Screen();
-}
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::map<std::string, std::string> FolderState(const fs::path& folder) {

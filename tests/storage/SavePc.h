@@ -55,7 +55,6 @@ struct SavePc {
     Program P;
 };
 
-std::string FileText(const std::filesystem::path& path);
 // Every entry under folder, with its contents for files, so that a test can tell that
 // nothing changed.
 std::map<std::string, std::string> FolderState(const std::filesystem::path& folder);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <png.h>
 #include <sstream>
 #include <stdexcept>
@@ -30,6 +31,11 @@ std::filesystem::path FreshTempDir() {
         throw std::runtime_error("cannot make a temporary folder from " + pattern);
     }
     return pattern;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::string Session::Text(std::string_view dumpName) const {

@@ -52,3 +52,6 @@ IndexedImage ReadIndexedPng(const std::filesystem::path& path);
 
 // A fresh empty folder under the system's temporary directory.
 std::filesystem::path FreshTempDir();
+
+// A file's bytes; empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path);

@@ -2,15 +2,9 @@
 #include "platform/Cp437.h"
 #include "support/Session.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::u32string Decoded(std::string_view utf8) {
     std::u32string text;
@@ -65,8 +59,8 @@ TEST(TerminalInTmux, RunsASessionByKeyboardAndLeavesTheTerminalAsItWas) {
     tmux.SendKeys({"6"});
 
     ASSERT_TRUE(WaitForFile(dir / "result"));
-    const std::string before = ReadText(dir / "before");
-    EXPECT_EQ(ReadText(dir / "result"), "0\n" + before) << "exit code 0, stty settings kept";
+    const std::string before = FileText(dir / "before");
+    EXPECT_EQ(FileText(dir / "result"), "0\n" + before) << "exit code 0, stty settings kept";
 }
 
 } // namespace
