@@ -1,8 +1,8 @@
-#include "app/Program.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "plot/CurveTracing.h"
 #include "plot/DrawingScreen.h"
 #include "plot/PlotFrame.h"
+#include "state/Program.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // Whole sessions of the real program through the launcher and the headless host.
-#include "app/Program.h"
 #include "app/ProgramFlow.h"
 #include "hosts/LaunchOptions.h"
 #include "hosts/Launcher.h"
 #include "hosts/ScriptKeys.h"
+#include "state/Program.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

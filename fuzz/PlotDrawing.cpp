@@ -5,12 +5,12 @@
 // second time removes them.
 
 #include "analysis/Classification.h"
-#include "app/Program.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "plot/CurveTracing.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
 #include "plot/RegionDialogs.h"
+#include "state/Program.h"
 
 #include <array>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "analysis/Ellipses.h"
 #include "analysis/Hyperbolas.h"
 #include "analysis/Parabolas.h"
-#include "app/NumberEntry.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
 #include "platform/Cp437.h"
+#include "state/Program.h"
+#include "textui/NumberEntry.h"
+#include "textui/TextScreen.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ConicTypes.h"
+#include "state/ConicTypes.h"
 
 struct Program;
 

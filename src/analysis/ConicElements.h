@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/Classification.h"
-#include "analysis/ConicTypes.h"
+#include "state/ConicTypes.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "analysis/Ellipses.h"
 
 #include "analysis/LineEquation.h"
-#include "app/NumberEntry.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
+#include "state/Program.h"
+#include "textui/NumberEntry.h"
+#include "textui/TextScreen.h"
 
 #include <algorithm>
 #include <cmath>

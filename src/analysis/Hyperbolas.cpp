@@ -2,8 +2,8 @@
 
 #include "analysis/Ellipses.h"
 #include "analysis/LineEquation.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
+#include "state/Program.h"
+#include "textui/TextScreen.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "analysis/LineEquation.h"
 
-#include "app/NumberFormat.h"
-#include "app/Program.h"
+#include "state/Program.h"
+#include "textui/NumberFormat.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "analysis/Classification.h"
 #include "analysis/LineEquation.h"
-#include "app/NumberEntry.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
 #include "platform/Cp437.h"
+#include "state/Program.h"
+#include "textui/NumberEntry.h"
+#include "textui/TextScreen.h"
 
 #include <cmath>
 

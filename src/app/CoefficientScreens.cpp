@@ -1,9 +1,9 @@
 #include "app/CoefficientScreens.h"
 
-#include "app/KeyCodes.h"
-#include "app/NumberEntry.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
+#include "state/Program.h"
+#include "textui/ConfirmSN.h"
+#include "textui/NumberEntry.h"
+#include "textui/TextScreen.h"
 
 #include <string_view>
 
@@ -59,19 +59,4 @@ void CoefficientEntry(Program& p) {
 void CoefficientReview(Program& p) {
     CoefficientScreen(p, Access::Shown);
     PauseMessage(p, 23);
-}
-
-bool ConfirmSN(Program& p) {
-    WriteCentred(p, 25, "I dati sono esatti? (S/N)");
-    for (;;) {
-        switch (ReadKeyCode(p)) {
-        case KEY_S:
-        case KEY_ENTER:
-            return true;
-        case KEY_N:
-            return false;
-        default:
-            break;
-        }
-    }
 }

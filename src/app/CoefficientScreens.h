@@ -8,6 +8,3 @@ void CoefficientEntry(Program& p);
 
 // The same screen, every value only shown; returns after a key press.
 void CoefficientReview(Program& p);
-
-// "I dati sono esatti? (S/N)" on row 25: true for S or Enter, false for N.
-bool ConfirmSN(Program& p);

@@ -1,6 +1,6 @@
-#include "app/Program.h"
 #include "app/ProgramFlow.h"
 #include "hosts/Launcher.h"
+#include "state/Program.h"
 
 #include <iostream>
 #include <string>

@@ -2,14 +2,15 @@
 
 #include "analysis/Classification.h"
 #include "app/CoefficientScreens.h"
-#include "app/KeyCodes.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
+#include "app/Credits.h"
 #include "gfxconfig/GraphicsOptions.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "plot/DrawingScreen.h"
 #include "plot/PlotFrame.h"
 #include "plot/RegionDialogs.h"
+#include "state/Program.h"
+#include "textui/KeyCodes.h"
+#include "textui/TextScreen.h"
 
 #include <array>
 #include <string_view>

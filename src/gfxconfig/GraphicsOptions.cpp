@@ -1,11 +1,11 @@
 #include "gfxconfig/GraphicsOptions.h"
 
-#include "app/KeyCodes.h"
-#include "app/NumberEntry.h"
-#include "app/NumberFormat.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
 #include "gfxconfig/ResolutionChooser.h"
+#include "state/Program.h"
+#include "textui/KeyCodes.h"
+#include "textui/NumberEntry.h"
+#include "textui/NumberFormat.h"
+#include "textui/TextScreen.h"
 
 #include <optional>
 #include <string>

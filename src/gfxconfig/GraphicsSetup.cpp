@@ -1,8 +1,8 @@
 #include "gfxconfig/GraphicsSetup.h"
 
-#include "app/Program.h"
-#include "app/TextScreen.h"
 #include "platform/Cp437.h"
+#include "state/Program.h"
+#include "textui/TextScreen.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "gfxconfig/ResolutionChooser.h"
 
-#include "app/Program.h"
-#include "app/TextScreen.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "platform/Cp437.h"
+#include "state/Program.h"
+#include "textui/TextScreen.h"
 
 namespace {
 

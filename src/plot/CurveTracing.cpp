@@ -1,9 +1,9 @@
 #include "plot/CurveTracing.h"
 
 #include "analysis/Classification.h"
-#include "app/Program.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
+#include "state/Program.h"
 
 #include <cmath>
 #include <cstdlib>

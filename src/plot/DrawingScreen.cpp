@@ -1,12 +1,13 @@
 #include "plot/DrawingScreen.h"
 
-#include "app/KeyCodes.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
 #include "plot/CurveTracing.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
+#include "state/Program.h"
 #include "storage/SaveDrawing.h"
+#include "textui/KeyCodes.h"
+#include "textui/TextLineHeight.h"
+#include "textui/TextScreen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "plot/OverlayLines.h"
 
-#include "app/Program.h"
 #include "plot/PlotFrame.h"
+#include "state/Program.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/ConicTypes.h"
-#include "plot/PlotTypes.h"
+#include "state/ConicTypes.h"
+#include "state/PlotTypes.h"
 
 #include <optional>
 

@@ -1,7 +1,8 @@
 #include "plot/PlotFrame.h"
 
-#include "app/NumberFormat.h"
-#include "app/Program.h"
+#include "state/Program.h"
+#include "textui/NumberFormat.h"
+#include "textui/TextLineHeight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,10 +109,6 @@ bool WithinRows(const PlotRegion& region, const PlotFrame& frame, double y) {
 void SetViewToArea(Program& p) {
     const PlotFrame& f = p.Frame;
     p.Pc.Gfx.SetView(f.AreaLeft, f.AreaTop, f.AreaRight, f.AreaBottom, true);
-}
-
-int TextLineHeight(const Program& p) {
-    return p.Pc.Gfx.TextHeightOf("A");
 }
 
 void SetFrameTextStyle(Program& p) {

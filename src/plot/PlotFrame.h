@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/PlotTypes.h"
+#include "state/PlotTypes.h"
 
 #include <cstdint>
 
@@ -48,5 +48,3 @@ void SetFrameTextStyle(Program& p);
 
 // Viewport helpers shared by the drawing screen and the overlays.
 void SetViewToArea(Program& p);
-// Height of a text line on the graphics screen in the current style.
-int TextLineHeight(const Program& p);

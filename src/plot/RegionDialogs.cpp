@@ -1,9 +1,9 @@
 #include "plot/RegionDialogs.h"
 
-#include "app/CoefficientScreens.h"
-#include "app/NumberEntry.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
+#include "state/Program.h"
+#include "textui/ConfirmSN.h"
+#include "textui/NumberEntry.h"
+#include "textui/TextScreen.h"
 
 namespace {
 

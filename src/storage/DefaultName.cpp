@@ -1,6 +1,6 @@
 #include "storage/DefaultName.h"
 
-#include "app/Program.h"
+#include "state/Program.h"
 
 std::int32_t CounterAfter(const std::optional<std::vector<std::uint8_t>>& contents) {
     if (!contents || contents->size() < 4) {

@@ -1,9 +1,9 @@
 #include "storage/SaveDialog.h"
 
-#include "app/Program.h"
-#include "plot/PlotFrame.h"
+#include "state/Program.h"
 #include "storage/DefaultName.h"
-#include "storage/GraphPrompts.h"
+#include "textui/GraphPrompts.h"
+#include "textui/TextLineHeight.h"
 
 #include <algorithm>
 

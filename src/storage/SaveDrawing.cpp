@@ -1,11 +1,11 @@
 #include "storage/SaveDrawing.h"
 
-#include "app/Program.h"
-#include "app/TextScreen.h"
 #include "plot/DrawingScreen.h"
-#include "plot/PlotFrame.h"
-#include "storage/GraphPrompts.h"
+#include "state/Program.h"
 #include "storage/SaveDialog.h"
+#include "textui/GraphPrompts.h"
+#include "textui/TextLineHeight.h"
+#include "textui/TextScreen.h"
 
 #include <array>
 #include <new>

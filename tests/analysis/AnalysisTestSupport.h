@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ConicTypes.h"
+#include "state/ConicTypes.h"
 #include "support/ScreenLayout.h"
 
 // The conic a x^2 + b xy + c y^2 + d x + e y + f = 0.

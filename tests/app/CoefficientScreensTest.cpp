@@ -68,19 +68,6 @@ TEST(CoefficientEntry, ReturnsOnConfirmationWithOnlyTheTwoFreeEntriesChanged) {
                           expected.a23, expected.a31, expected.a32, expected.a33}));
 }
 
-TEST(ConfirmSN, AcceptsSOrEnterRepeatsOnNAndIgnoresEveryOtherKey) {
-    const std::pair<const char*, bool> cases[] = {
-        {"s", true},           {"S", true},  {"<Enter>", true},
-        {"n", false},          {"N", false}, {"<Esc> x5<F2><Alt-N>m<Bksp>S", true},
-        {"<Esc><Up>n", false},
-    };
-    for (const auto& [keys, accepted] : cases) {
-        TestPc pc(keys);
-        EXPECT_EQ(ConfirmSN(pc.P), accepted) << keys;
-        EXPECT_EQ(pc.Row(25), std::string(27, ' ') + "I dati sono esatti? (S/N)") << keys;
-    }
-}
-
 TEST(CoefficientReview, ShowsEveryValueAndLeavesTheCursorAsItFindsIt) {
     for (bool visible : {false, true}) {
         TestPc pc("x");

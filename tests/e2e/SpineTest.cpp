@@ -1,7 +1,7 @@
 #include "app/AuthorAddress.h"
-#include "app/TextScreen.h"
 #include "support/ScreenLayout.h"
 #include "support/Session.h"
+#include "textui/TextScreen.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "PlotPc.h"
 #include "plot/PlotFrame.h"
 #include "support/Session.h"
+#include "textui/TextLineHeight.h"
 
 #include <gtest/gtest.h>
 

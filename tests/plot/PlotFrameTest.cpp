@@ -1,6 +1,7 @@
 #include "plot/PlotFrame.h"
 
 #include "PlotPc.h"
+#include "textui/TextLineHeight.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Program.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "state/Program.h"
 
 #include <cstdint>
 #include <filesystem>

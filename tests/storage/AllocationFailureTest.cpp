@@ -1,6 +1,7 @@
 #include "SavePc.h"
 #include "plot/PlotFrame.h"
 #include "storage/SaveDrawing.h"
+#include "textui/TextLineHeight.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

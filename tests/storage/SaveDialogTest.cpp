@@ -2,7 +2,8 @@
 
 #include "SavePc.h"
 #include "plot/PlotFrame.h"
-#include "storage/GraphPrompts.h"
+#include "textui/GraphPrompts.h"
+#include "textui/TextLineHeight.h"
 
 #include <gtest/gtest.h>
 

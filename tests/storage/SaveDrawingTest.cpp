@@ -4,6 +4,7 @@
 #include "plot/PlotFrame.h"
 #include "storage/PictureFile.h"
 #include "support/Session.h"
+#include "textui/TextLineHeight.h"
 
 #include <cstdlib>
 #include <fstream>

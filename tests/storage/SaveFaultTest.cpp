@@ -3,6 +3,7 @@
 #include "storage/SaveDrawing.h"
 #include "support/FaultyFileCalls.h"
 #include "support/Session.h"
+#include "textui/TextLineHeight.h"
 
 #include <gtest/gtest.h>
 

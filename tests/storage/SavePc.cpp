@@ -4,6 +4,7 @@
 #include "plot/DrawingScreen.h"
 #include "plot/PlotFrame.h"
 #include "support/Session.h"
+#include "textui/TextLineHeight.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Program.h"
+#include "state/Program.h"
 
 #include <filesystem>
 #include <map>

@@ -1,8 +1,8 @@
 #include "support/Session.h"
 
-#include "app/Program.h"
 #include "app/ProgramFlow.h"
 #include "hosts/Launcher.h"
+#include "state/Program.h"
 
 #include <cstdlib>
 #include <fstream>

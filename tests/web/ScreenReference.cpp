@@ -5,7 +5,6 @@
 // usage: web_screen_reference --keys=SCRIPT --dump-dir=DIR [--adapter=NAME] [--drive=X:PATH]
 // Drive C: is the dump folder unless given. Exit code 0 once the script is used up.
 
-#include "app/Program.h"
 #include "app/ProgramFlow.h"
 #include "hosts/Dumps.h"
 #include "hosts/LaunchOptions.h"
@@ -13,6 +12,7 @@
 #include "platform/Machine.h"
 #include "platform/Png.h"
 #include "platform/PrintScreen.h"
+#include "state/Program.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,6 +1,7 @@
 #include "hosts/web/WebHost.h"
 
 #include "hosts/DomKeys.h"
+#include "hosts/DriveListing.h"
 #include "hosts/Scaling.h"
 #include "hosts/ScreenImage.h"
 #include "hosts/Screenshot.h"
@@ -8,7 +9,6 @@
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/TextFont.h"
-#include "storage/DriveListing.h"
 
 #include <array>
 #include <deque>

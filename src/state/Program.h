@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/ConicTypes.h"
-#include "gfxconfig/GraphConfig.h"
 #include "platform/Machine.h"
-#include "plot/PlotTypes.h"
-#include "storage/SaveMemory.h"
+#include "state/ConicTypes.h"
+#include "state/GraphConfig.h"
+#include "state/PlotTypes.h"
+#include "state/SaveMemory.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "app/NumberEntry.h"
+#include "textui/NumberEntry.h"
 
 #include "support/ScreenLayout.h"
 #include "support/TestPc.h"

@@ -1,8 +1,7 @@
-#include "app/TextScreen.h"
+#include "textui/TextScreen.h"
 
-#include "app/AuthorAddress.h"
-#include "app/Program.h"
 #include "platform/PrintScreen.h"
+#include "state/Program.h"
 
 #include <iostream>
 #include <string>
@@ -15,12 +14,12 @@ std::string_view CutToScreen(std::string_view text) {
     return text.substr(0, SCREEN_WIDTH);
 }
 
+} // namespace
+
 void WriteCentredNoNewLine(Program& p, int row, std::string_view text) {
     text = CutToScreen(text);
     WriteAt(p, CentreColumn(text), row, text);
 }
-
-} // namespace
 
 int CentreColumn(std::string_view text) {
     return (82 - static_cast<int>(CutToScreen(text).size())) / 2;
@@ -57,29 +56,4 @@ void WaitKey(Program& p) {
 void PauseMessage(Program& p, int row) {
     WriteCentredNoNewLine(p, row, "PER CONTINUARE, PREMI UN TASTO");
     WaitKey(p);
-}
-
-void ShowCredits(Program& p, std::string_view title, std::string_view version,
-                 std::string_view year) {
-    title = CutToScreen(title);
-    version = CutToScreen(version);
-    year = CutToScreen(year);
-    Console& con = p.Pc.Con;
-    con.ClearScreen();
-    const std::string horizontal(78, '\xCD');
-    WriteAt(p, 1, 1, "\xC9" + horizontal + "\xBB");
-    for (int row = 2; row <= 23; ++row) {
-        WriteAt(p, 1, row, "\xBA");
-        WriteAt(p, 80, row, "\xBA");
-    }
-    WriteAt(p, 1, 24, "\xC8" + horizontal + "\xBC");
-
-    WriteCentredNoNewLine(p, 10, title);
-    const std::string versionLine =
-        "vers. " + std::string(version) + " (" + std::string(year) + ") by Quillfen";
-    WriteCentredNoNewLine(p, 11, versionLine);
-    WriteCentredNoNewLine(p, 14, "Indirizzo dell'autore:");
-    for (std::size_t line = 0; line < AUTHOR_ADDRESS.size(); ++line) {
-        WriteCentredNoNewLine(p, 15 + static_cast<int>(line), AUTHOR_ADDRESS[line]);
-    }
 }

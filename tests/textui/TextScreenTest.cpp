@@ -1,4 +1,4 @@
-#include "app/TextScreen.h"
+#include "textui/TextScreen.h"
 
 #include "support/TestPc.h"
 

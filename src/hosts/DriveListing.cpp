@@ -1,4 +1,4 @@
-#include "storage/DriveListing.h"
+#include "hosts/DriveListing.h"
 
 #include "platform/Png.h"
 #include "storage/PictureFile.h"

@@ -1,4 +1,4 @@
-#include "app/KeyCodes.h"
+#include "textui/KeyCodes.h"
 
 #include "support/TestPc.h"
 

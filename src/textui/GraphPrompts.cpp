@@ -1,6 +1,6 @@
-#include "storage/GraphPrompts.h"
+#include "textui/GraphPrompts.h"
 
-#include "app/Program.h"
+#include "state/Program.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/NumberEntry.h"
+#include "textui/NumberEntry.h"
 
-#include "app/NumberFormat.h"
-#include "app/Program.h"
-#include "app/TextScreen.h"
+#include "state/Program.h"
+#include "textui/NumberFormat.h"
+#include "textui/TextScreen.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "app/KeyCodes.h"
+#include "textui/KeyCodes.h"
 
-#include "app/Program.h"
+#include "state/Program.h"
 
 #include <array>
 

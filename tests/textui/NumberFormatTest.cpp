@@ -1,4 +1,4 @@
-#include "app/NumberFormat.h"
+#include "textui/NumberFormat.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "storage/DriveListing.h"
+#include "hosts/DriveListing.h"
 
 #include "storage/PictureFile.h"
 #include "support/Session.h"
