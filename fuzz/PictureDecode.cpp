@@ -3,7 +3,7 @@
 // palette, and those colours packed again, as the file lays them out, give its bytes back.
 // PictureOfFile, what the viewers call, gives the same refusal or the same picture.
 
-#include "storage/PictureFile.h"
+#include "platform/PictureDecoder.h"
 
 #include <algorithm>
 #include <cstdint>

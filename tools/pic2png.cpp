@@ -1,7 +1,8 @@
 // Shows a saved picture as the indexed PNG the headless dump of its screen gives.
 
+#include "platform/PictureDecoder.h"
 #include "platform/Png.h"
-#include "storage/PictureFile.h"
+#include "storage/SaveDrawing.h"
 
 #include <filesystem>
 #include <fstream>
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         return Refuse(picture.string() + ": cannot be read");
     }
     if (!digits) {
-        digits = ModeDigitsOfName(picture.filename().string());
+        digits = ModeDigitsOfName(picture.filename().string(), PICTURE_TAG);
     }
     if (!digits) {
         return Refuse(picture.string() +

@@ -1,6 +1,7 @@
 #include "app/ProgramFlow.h"
 #include "hosts/Launcher.h"
 #include "state/Program.h"
+#include "storage/SaveDrawing.h"
 
 #include <iostream>
 #include <string>
@@ -22,8 +23,11 @@ int main(int argc, char** argv) {
         std::cout << "travesi " << TRAVESI_VERSION << '\n';
         return 0;
     }
-    return Launch(options, [](Machine& pc) {
-        Program program(pc);
-        RunProgram(program);
-    });
+    return Launch(
+        options,
+        [](Machine& pc) {
+            Program program(pc);
+            RunProgram(program);
+        },
+        PICTURE_TAG);
 }

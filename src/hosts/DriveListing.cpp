@@ -1,7 +1,7 @@
 #include "hosts/DriveListing.h"
 
+#include "platform/PictureDecoder.h"
 #include "platform/Png.h"
-#include "storage/PictureFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -53,11 +53,13 @@ DriveListing ListDrive(const std::filesystem::path& root) {
 
 std::string DriveListingText(const DriveListing& now, const DriveListing& before,
                              const std::filesystem::path& root,
-                             const std::filesystem::path& picturesDir) {
+                             const std::filesystem::path& picturesDir,
+                             std::string_view pictureTag) {
     std::string text;
     for (const auto& [name, stamp] : now) {
         const std::filesystem::path png = picturesDir / (name + ".png");
-        const auto digits = ModeDigitsOfName(std::filesystem::path(name).filename().string());
+        const auto digits =
+            ModeDigitsOfName(std::filesystem::path(name).filename().string(), pictureTag);
         const auto old = before.find(name);
         std::error_code error;
         if (digits && (old == before.end() || old->second != stamp) &&

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 // A file as far as telling a change goes.
 struct FileStamp {
@@ -18,7 +19,8 @@ using DriveListing = std::map<std::string, FileStamp>;
 DriveListing ListDrive(const std::filesystem::path& root);
 
 // One line per file of now, "PATH\tPNG\n", PNG the picture's PNG under picturesDir or empty for
-// a file that is no picture. The PNG of a picture that is new or changed since before is made.
+// a file that is no picture: pictures are the files whose names end in pictureTag and two mode
+// digits. The PNG of a picture that is new or changed since before is made.
 std::string DriveListingText(const DriveListing& now, const DriveListing& before,
                              const std::filesystem::path& root,
-                             const std::filesystem::path& picturesDir);
+                             const std::filesystem::path& picturesDir, std::string_view pictureTag);

@@ -14,6 +14,7 @@ struct HostOptions {
     int Scale = 0;                         // window: 0 = the largest integer multiple that fits
     std::string TerminalGraphics = "auto"; // auto | sixel | symbols
     std::filesystem::path StartDir;        // the C: drive, where screenshots go
+    std::string PictureTag; // web: between a saved picture's name and its mode digits
 };
 
 // A front end that cannot start; the message is one line for stderr.

@@ -152,7 +152,8 @@ void ReportLastWords(const Console& text) {
     }
 }
 
-int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
+int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine&)>& program,
+                  std::string_view pictureTag) {
     try {
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
 #ifdef TRAVESI_HAS_WEB
@@ -161,8 +162,9 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
         }
 #endif
         CreateDumpDir(options.DumpDir);
-        HostOptions hostOptions{Script(options), options.DumpDir, options.Scale,
-                                options.TerminalGraphics, settings.Drives.at('C')};
+        HostOptions hostOptions{Script(options),         options.DumpDir,
+                                options.Scale,           options.TerminalGraphics,
+                                settings.Drives.at('C'), std::string(pictureTag)};
         std::unique_ptr<Host> host = MakeChosenHost(options, std::move(hostOptions));
         Machine machine(*host, settings);
         try {
@@ -195,8 +197,9 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
 
 } // namespace
 
-int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
-    const int code = LaunchProgram(options, program);
+int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program,
+           std::string_view pictureTag) {
+    const int code = LaunchProgram(options, program, pictureTag);
 #ifdef TRAVESI_HAS_WEB
     EndPage(code);
 #endif

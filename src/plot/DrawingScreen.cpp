@@ -41,7 +41,7 @@ void DrawingScreen(Program& p) {
         switch (key) {
         case 2:
         case KEY_F2:
-            SaveDrawing(p, "c.");
+            SaveDrawing(p, PICTURE_TAG);
             break;
         case 3:
             PrintDrawing(p);

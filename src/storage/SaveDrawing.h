@@ -5,6 +5,9 @@
 struct Program;
 struct SaveRequest;
 
+// What the drawing screen's saves put between a picture's name and its mode digits.
+inline constexpr std::string_view PICTURE_TAG = "c.";
+
 // The SAVE command of the drawing screen: the whole screen to a picture file, its name to
 // the names file. Returns with the command list redrawn and the whole screen as viewport,
 // clipping off.

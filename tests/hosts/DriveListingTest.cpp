@@ -1,6 +1,6 @@
 #include "hosts/DriveListing.h"
 
-#include "storage/PictureFile.h"
+#include "platform/PictureDecoder.h"
 #include "support/Session.h"
 
 #include <fstream>
@@ -44,7 +44,7 @@ TEST_F(DriveListingTest, ListsEveryFileAndMakesThePngOfEachPicture) {
     Write(Drive / "disegni.fil", {'a', '\r', '\n'});
 
     const DriveListing listing = ListDrive(Drive);
-    const std::string text = DriveListingText(listing, {}, Drive, Pictures);
+    const std::string text = DriveListingText(listing, {}, Drive, Pictures, "c.");
     EXPECT_EQ(text, "IPERBOLEc.11\t" + (Pictures / "IPERBOLEc.11.png").string() +
                         "\n"
                         "ROTTOc.11\t\n"
@@ -68,13 +68,13 @@ TEST_F(DriveListingTest, ListsEveryFileAndMakesThePngOfEachPicture) {
 TEST_F(DriveListingTest, APictureThatNoLongerDecodesLosesItsPng) {
     Write(Drive / "IPERBOLEc.11", CgaPicture());
     const DriveListing before = ListDrive(Drive);
-    DriveListingText(before, {}, Drive, Pictures);
+    DriveListingText(before, {}, Drive, Pictures, "c.");
     ASSERT_TRUE(fs::exists(Pictures / "IPERBOLEc.11.png"));
 
     Write(Drive / "IPERBOLEc.11", {0});
     const DriveListing now = ListDrive(Drive);
     EXPECT_NE(now, before);
-    EXPECT_EQ(DriveListingText(now, before, Drive, Pictures), "IPERBOLEc.11\t\n");
+    EXPECT_EQ(DriveListingText(now, before, Drive, Pictures, "c."), "IPERBOLEc.11\t\n");
     EXPECT_FALSE(fs::exists(Pictures / "IPERBOLEc.11.png"));
 }
 

@@ -119,7 +119,8 @@ void TakeSnapshot(std::string_view name, const Display& display) {
 class WebHost final : public Host {
 public:
     explicit WebHost(const HostOptions& options)
-        : feed_(options.Script, options.DumpDir, TakeSnapshot), drive_(options.StartDir) {
+        : feed_(options.Script, options.DumpDir, TakeSnapshot), drive_(options.StartDir),
+          pictureTag_(options.PictureTag) {
         PageState("running");
     }
 
@@ -137,6 +138,7 @@ private:
 
     ScriptFeed feed_;
     std::filesystem::path drive_;
+    std::string pictureTag_;
     std::deque<std::uint8_t> keys_;
     std::optional<Shown> shown_;
     RgbImage image_; // the picture shown, cursor unlit
@@ -269,7 +271,7 @@ void WebHost::ShowDrive() {
     if (now == listing_) {
         return;
     }
-    const std::string text = DriveListingText(now, listing_, drive_, PICTURES_DIR);
+    const std::string text = DriveListingText(now, listing_, drive_, PICTURES_DIR, pictureTag_);
     listing_ = std::move(now);
     PageDriveChanged(text.c_str());
 }

@@ -1,4 +1,4 @@
-#include "storage/PictureFile.h"
+#include "platform/PictureDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,14 @@ TEST(PictureFile, SizesOfTheModesThatCanBeSaved) {
 }
 
 TEST(PictureFile, NameDigitsGiveTheCandidateModes) {
-    EXPECT_EQ(ModeDigitsOfName("ELLISSEc.11"), "11");
-    EXPECT_EQ(ModeDigitsOfName("ABC.DEFc.90"), "90");
-    EXPECT_EQ(ModeDigitsOfName("XC.70"), "70");
-    EXPECT_EQ(ModeDigitsOfName("disegni.fil"), std::nullopt);
-    EXPECT_EQ(ModeDigitsOfName("Xc.11.png"), std::nullopt);
+    EXPECT_EQ(ModeDigitsOfName("ELLISSEc.11", "c."), "11");
+    EXPECT_EQ(ModeDigitsOfName("ABC.DEFc.90", "c."), "90");
+    EXPECT_EQ(ModeDigitsOfName("XC.70", "c."), "70");
+    EXPECT_EQ(ModeDigitsOfName("disegni.fil", "c."), std::nullopt);
+    EXPECT_EQ(ModeDigitsOfName("Xc.11.png", "c."), std::nullopt);
+    EXPECT_EQ(ModeDigitsOfName("ELLISSEc.11", "C."), "11");
+    EXPECT_EQ(ModeDigitsOfName("ELLISSEc.11", "x."), std::nullopt);
+    EXPECT_EQ(ModeDigitsOfName("ELLISSEc.11", ""), std::nullopt);
     EXPECT_EQ(ModesOfDigits("10"), (std::vector<PictureMode>{{1, 0}, {10, 0}}));
     EXPECT_EQ(ModesOfDigits("11"), (std::vector<PictureMode>{{1, 1}}));
     EXPECT_EQ(ModesOfDigits("25"), (std::vector<PictureMode>{{2, 5}}));

@@ -37,8 +37,9 @@ std::size_t PictureSize(const PictureFormat& format);
 // The modes two digits "DM" may mean: D is the first digit of the adapter number, so "10"
 // stands for mode 0 of adapter 1 and of adapter 10.
 std::vector<PictureMode> ModesOfDigits(std::string_view digits);
-// The two characters after the last "c." of a picture's file name.
-std::optional<std::string> ModeDigitsOfName(std::string_view fileName);
+// The two characters after the last tag (compared without regard to case) that ends a
+// picture's file name but two characters.
+std::optional<std::string> ModeDigitsOfName(std::string_view fileName, std::string_view tag);
 
 struct ChosenFormat {
     PictureMode Mode;

@@ -1,4 +1,4 @@
-#include "storage/PictureFile.h"
+#include "platform/PictureDecoder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,15 +92,19 @@ std::vector<PictureMode> ModesOfDigits(std::string_view digits) {
     return {{driver, mode}};
 }
 
-std::optional<std::string> ModeDigitsOfName(std::string_view fileName) {
-    std::string lower(fileName);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto tag = lower.rfind("c.");
-    if (tag == std::string::npos || tag + 4 != lower.size()) {
+std::optional<std::string> ModeDigitsOfName(std::string_view fileName, std::string_view tag) {
+    const auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return lowered;
+    };
+    const std::string name = lower(fileName);
+    const auto at = name.rfind(lower(tag));
+    if (at == std::string::npos || at + tag.size() + 2 != name.size()) {
         return std::nullopt;
     }
-    return lower.substr(tag + 2);
+    return name.substr(at + tag.size());
 }
 
 std::variant<ChosenFormat, std::string> ChooseFormat(std::span<const std::uint8_t> bytes,
