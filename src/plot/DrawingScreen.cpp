@@ -42,6 +42,7 @@ void DrawingScreen(Program& p) {
         case 2:
         case KEY_F2:
             SaveDrawing(p, PICTURE_TAG);
+            DrawCommandBar(p);
             break;
         case 3:
             PrintDrawing(p);

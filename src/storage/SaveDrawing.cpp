@@ -1,6 +1,5 @@
 #include "storage/SaveDrawing.h"
 
-#include "plot/DrawingScreen.h"
 #include "state/Program.h"
 #include "storage/SaveDialog.h"
 #include "textui/GraphPrompts.h"
@@ -66,7 +65,6 @@ void SaveDrawing(Program& p, std::string_view tag) {
 
     g.SetView(0, 9 * th, textRight, 16 * th, false);
     g.ClearView();
-    DrawCommandBar(p);
     g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
 }
 

@@ -9,8 +9,8 @@ struct SaveRequest;
 inline constexpr std::string_view PICTURE_TAG = "c.";
 
 // The SAVE command of the drawing screen: the whole screen to a picture file, its name to
-// the names file. Returns with the command list redrawn and the whole screen as viewport,
-// clipping off.
+// the names file. Returns with the command list's band cleared for its caller to redraw and
+// the whole screen as viewport, clipping off.
 void SaveDrawing(Program& p, std::string_view tag);
 
 // The EGA/VGA modes of 350 and 480 lines are not saved, whatever their image size.

@@ -1,8 +1,8 @@
 #include "storage/SaveDrawing.h"
 
 #include "SavePc.h"
+#include "platform/PictureDecoder.h"
 #include "plot/PlotFrame.h"
-#include "storage/PictureFile.h"
 #include "support/Session.h"
 #include "textui/TextLineHeight.h"
 
@@ -51,7 +51,6 @@ TEST(SaveDrawing, ThePictureHoldsTheScreenInEveryModeThatIsSaved) {
         SCOPED_TRACE(c.Digits + " on adapter " + std::to_string(c.Adapter));
         SavePc pc(c.Adapter);
         pc.StartDrawing(c.Driver, c.Mode);
-        const auto before = pc.Screen();
         const auto picture = pc.ScreenWithoutCommands();
         pc.Host.Type("\rpic\r\r");
         SaveDrawing(pc.P, "c.");
@@ -67,7 +66,7 @@ TEST(SaveDrawing, ThePictureHoldsTheScreenInEveryModeThatIsSaved) {
         EXPECT_TRUE(DecodePicture(bytes, format) == picture);
         EXPECT_EQ(FileText(pc.C / "disegni.fil"), "PICc." + c.Digits + "\r\n");
 
-        EXPECT_TRUE(pc.Screen() == before);
+        EXPECT_TRUE(pc.Screen() == picture);
         Graphics& g = pc.Pc.Gfx;
         EXPECT_EQ(g.GetView(), (ViewPort{0, 0, g.MaxX(), g.MaxY(), false}));
         EXPECT_TRUE(pc.Host.AllKeysRead());
@@ -99,11 +98,11 @@ TEST(SaveDrawing, ModesThatCannotBeSavedShowTheNoticeAndWriteNothing) {
         SCOPED_TRACE(c.ModeName);
         SavePc pc(c.Adapter);
         pc.StartDrawing(c.Driver, c.Mode);
-        const auto before = pc.Screen();
+        const auto withoutCommands = pc.ScreenWithoutCommands();
         pc.Host.Type("x");
         SaveDrawing(pc.P, "c.");
         ASSERT_EQ(pc.Host.Screens.size(), 1u);
-        EXPECT_TRUE(pc.Screen() == before);
+        EXPECT_TRUE(pc.Screen() == withoutCommands);
         EXPECT_TRUE(FolderState(pc.C).empty());
 
         Graphics& g = pc.Pc.Gfx;
@@ -167,11 +166,11 @@ TEST(SaveDrawing, AFailureShowsItsBoxAndLeavesEveryEarlierFile) {
         std::ofstream(pc.C / "disegni.fil", std::ios::binary) << "OLDc.11\r\n";
         c.Prepare(pc.C);
         pc.StartDrawing(1, 1);
-        const auto before = pc.Screen();
+        const auto withoutCommands = pc.ScreenWithoutCommands();
         pc.Host.Type(c.Keys);
         SaveDrawing(pc.P, "c.");
         EXPECT_TRUE(pc.Host.AllKeysRead());
-        EXPECT_TRUE(pc.Screen() == before);
+        EXPECT_TRUE(pc.Screen() == withoutCommands);
 
         auto expectedNames = c.NewEntries;
         expectedNames.insert({"OLDc.11", "disegni.fil"});

@@ -166,7 +166,7 @@ TEST(SaveFaults, EveryFailingCallShowsTheBoxAndLosesNothing) {
                 auto faulty = std::make_shared<FaultyFileCalls>();
                 SavePc pc(9, CopyOf(earlier), {}, faulty);
                 DrawLater(pc);
-                const auto drawing = pc.Screen();
+                const auto drawing = pc.ScreenWithoutCommands();
                 faulty->FailCall(n, fault);
                 pc.Host.Type(scenario.Keys + "k");
                 SaveDrawing(pc.P, "c.");
