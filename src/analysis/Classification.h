@@ -45,5 +45,4 @@ void ReportParabolic(Program& p, ConicKind kind);
 void ReportElliptic(Program& p, ConicKind kind);
 void ReportHyperbolic(Program& p, ConicKind kind);
 
-void ReportEmptySet(Program& p);
 void ShowConicMatrix(Program& p);

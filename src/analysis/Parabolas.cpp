@@ -1,6 +1,6 @@
 #include "analysis/Parabolas.h"
 
-#include "analysis/Classification.h"
+#include "analysis/EmptySet.h"
 #include "analysis/LineEquation.h"
 #include "platform/Cp437.h"
 #include "state/Program.h"
