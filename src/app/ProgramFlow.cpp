@@ -5,6 +5,7 @@
 #include "app/Credits.h"
 #include "gfxconfig/GraphicsOptions.h"
 #include "gfxconfig/GraphicsSetup.h"
+#include "platform/AdapterNumbers.h"
 #include "plot/DrawingScreen.h"
 #include "plot/PlotFrame.h"
 #include "plot/RegionDialogs.h"
@@ -81,7 +82,7 @@ void RunProgram(Program& p) {
 
 void TitleScreen(Program& p) {
     GraphicsStartUp(p);
-    if (p.Config.DetectedAdapter == 1) {
+    if (p.Config.DetectedAdapter == CGA) {
         SelectMode(p, 1);
     }
     p.Pc.Gfx.SetDrawColour(p.Config.MainColour);

@@ -1,5 +1,6 @@
 #include "gfxconfig/GraphicsSetup.h"
 
+#include "platform/AdapterNumbers.h"
 #include "platform/Cp437.h"
 #include "state/Program.h"
 #include "textui/TextScreen.h"
@@ -25,26 +26,12 @@ constexpr std::size_t NAME_LENGTH = 25;
 
 } // namespace
 
-bool IsEgaVgaFamily(int adapter) {
-    switch (adapter) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool HasLinkedDriver(int adapter) {
-    return adapter >= 1 && adapter <= 10 && adapter != 6 && adapter != 8;
+    return adapter >= CGA && adapter <= PC3270 && adapter != IBM8514 && adapter != ATT400;
 }
 
 double DefaultAspect(int detectedAdapter, int driver, int mode, std::pair<int, int> deviceAspect) {
-    if (detectedAdapter == 3 && driver == 1) {
+    if (detectedAdapter == EGA && driver == CGA) {
         if (mode >= 0 && mode <= 3) {
             return 1.0;
         }
@@ -52,7 +39,7 @@ double DefaultAspect(int detectedAdapter, int driver, int mode, std::pair<int, i
             return 0.5;
         }
     }
-    if (detectedAdapter == 5 && (driver == 1 || driver == 2)) {
+    if (detectedAdapter == EGA_MONO && (driver == CGA || driver == MCGA)) {
         if (mode >= 0 && mode <= 3) {
             return 0.96;
         }
@@ -68,9 +55,9 @@ double DefaultAspect(int detectedAdapter, int driver, int mode, std::pair<int, i
 
 DrawingColours ModeColours(int driver, int mode, int maxColour, DrawingColours current) {
     switch (driver) {
-    case 1:
-    case 2:
-    case 8:
+    case CGA:
+    case MCGA:
+    case ATT400:
         if (mode >= 0 && mode <= 3) {
             return {1, 1, 2, 3};
         }
@@ -78,9 +65,9 @@ DrawingColours ModeColours(int driver, int mode, int maxColour, DrawingColours c
             return {1, 1, 1, 1};
         }
         return current;
-    case 3:
-    case 4:
-    case 9:
+    case EGA:
+    case EGA64:
+    case VGA:
         // The 64 KB EGA shows 640 x 350 in four colours, where 12, 11, 14 and 15 would
         // mask to 0, 3, 2 and 3 and the asymptotes would vanish: take the four-colour set.
         if (maxColour == 3) {
@@ -114,7 +101,7 @@ ChooserList ChooserEntries(int detectedAdapter, int loMode,
             list.Names.at(loMode + i + 3) = deviceNames[i].substr(0, NAME_LENGTH);
         }
         // EGA mono keeps 0-3: its one mode's name already stands at index 3.
-        if (detectedAdapter != 5) {
+        if (detectedAdapter != EGA_MONO) {
             list.LastChoice = static_cast<std::int16_t>(hiMode + 3);
         }
     }

@@ -8,8 +8,6 @@
 
 struct Program;
 
-// Adapters that can also run the CGA driver in its CGA and MCGA roles.
-bool IsEgaVgaFamily(int adapter);
 // Adapters whose driver is linked into the program (8514 and AT&T 400 are not).
 bool HasLinkedDriver(int adapter);
 

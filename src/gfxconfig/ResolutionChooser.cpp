@@ -1,6 +1,7 @@
 #include "gfxconfig/ResolutionChooser.h"
 
 #include "gfxconfig/GraphicsSetup.h"
+#include "platform/AdapterNumbers.h"
 #include "platform/Cp437.h"
 #include "state/Program.h"
 #include "textui/TextScreen.h"
@@ -9,8 +10,6 @@ namespace {
 
 constexpr std::uint8_t ENTER = 13;
 constexpr std::uint8_t ESC = 27;
-constexpr int HERCULES = 7;
-constexpr int EGA_MONO = 5;
 constexpr int FIRST_ENTRY_ROW = 7;
 constexpr int ENTRY_COLUMN = 25;
 
@@ -41,8 +40,8 @@ void SwitchWithinFamily(Program& p, int entry) {
     Graphics& gfx = p.Pc.Gfx;
     gfx.EnterGraphMode(gfx.CurrentGraphMode());
     gfx.ShutGraph();
-    if (p.Config.Driver == 1 || p.Config.Driver == 2) {
-        RestartDriver(p, 1);
+    if (p.Config.Driver == CGA || p.Config.Driver == MCGA) {
+        RestartDriver(p, CGA);
         SelectMode(p, 1);
         gfx.ShutGraph();
     }
@@ -59,9 +58,9 @@ std::string CurrentResolutionName(int detectedAdapter, int driver, int mode,
         return modeNames.at(mode);
     }
     switch (driver) {
-    case 1:
+    case CGA:
         return mode == 1 ? "320 x 200 Cga C1" : "640 x 200 Cga Hi";
-    case 2:
+    case MCGA:
         return "640 x 480 Mcga Hi";
     default:
         return modeNames.at(mode + 3);
@@ -78,11 +77,11 @@ std::optional<int> ChosenEntry(std::uint8_t character, int lastChoice) {
 DriverAndMode EmulationTarget(int detectedAdapter, int entry) {
     switch (entry) {
     case 0:
-        return {1, 1};
+        return {CGA, 1};
     case 1:
-        return {1, 4};
+        return {CGA, 4};
     case 2:
-        return {2, 5};
+        return {MCGA, 5};
     default:
         return {detectedAdapter, detectedAdapter == EGA_MONO ? 3 : entry - 3};
     }

@@ -1,5 +1,7 @@
 #include "hosts/LaunchOptions.h"
 
+#include "platform/AdapterNumbers.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -9,15 +11,15 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int>, 9> ADAPTERS{{
-    {"cga", 1},
-    {"mcga", 2},
-    {"ega", 3},
-    {"ega64", 4},
-    {"egamono", 5},
-    {"herc", 7},
-    {"vga", 9},
-    {"pc3270", 10},
-    {"none", 0},
+    {"cga", CGA},
+    {"mcga", MCGA},
+    {"ega", EGA},
+    {"ega64", EGA64},
+    {"egamono", EGA_MONO},
+    {"herc", HERCULES},
+    {"vga", VGA},
+    {"pc3270", PC3270},
+    {"none", NO_ADAPTER},
 }};
 
 // The front ends this build has.

@@ -1,5 +1,7 @@
 #include "platform/GfxModes.h"
 
+#include "platform/AdapterNumbers.h"
+
 #include <array>
 
 namespace {
@@ -26,9 +28,6 @@ struct ModeRow {
     ModeFacts Facts;
 };
 
-constexpr int CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMONO = 5, IBM8514 = 6, HERC = 7, ATT400 = 8,
-              VGA = 9, PC3270 = 10;
-
 const std::array MODES{
     ModeRow{CGA, 0, {320, 200, 4, "320 x 200 CGA C0  ", CGA_C0}},
     ModeRow{CGA, 1, {320, 200, 4, "320 x 200 CGA C1  ", CGA_C1}},
@@ -45,8 +44,8 @@ const std::array MODES{
     ModeRow{EGA, 1, {640, 350, 16, "640 x 350 EGA", EGA_PALETTE}},
     ModeRow{EGA64, 0, {640, 200, 16, "640 x 200 EGA", EGA_PALETTE}},
     ModeRow{EGA64, 1, {640, 350, 4, "640 x 350 EGA", EGA64_PALETTE}},
-    ModeRow{EGAMONO, 3, {640, 350, 2, "640 X 350 EGA MONO", MONO}},
-    ModeRow{HERC, 0, {720, 348, 2, "720 x 348 HERCULES", MONO}},
+    ModeRow{EGA_MONO, 3, {640, 350, 2, "640 X 350 EGA MONO", MONO}},
+    ModeRow{HERCULES, 0, {720, 348, 2, "720 x 348 HERCULES", MONO}},
     ModeRow{VGA, 0, {640, 200, 16, "640 x 200 EGA", EGA_PALETTE}},
     ModeRow{VGA, 1, {640, 350, 16, "640 x 350 EGA", EGA_PALETTE}},
     ModeRow{VGA, 2, {640, 480, 16, "640 x 480 VGA", EGA_PALETTE}},
@@ -62,10 +61,10 @@ std::optional<LinkedDriver> DriverServing(int driver) {
         return LinkedDriver::Cga;
     case EGA:
     case EGA64:
-    case EGAMONO:
+    case EGA_MONO:
     case VGA:
         return LinkedDriver::EgaVga;
-    case HERC:
+    case HERCULES:
         return LinkedDriver::Herc;
     case PC3270:
         return LinkedDriver::Pc3270;
@@ -89,7 +88,7 @@ std::pair<int, int> ModeRangeOf(int driver) {
     case EGA64:
     case IBM8514:
         return {0, 1};
-    case EGAMONO:
+    case EGA_MONO:
         return {3, 3};
     case VGA:
         return {0, 2};

@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include "platform/AdapterNumbers.h"
 #include "platform/GfxImage.h"
 #include "platform/GfxModes.h"
 #include "platform/GfxRaster.h"
@@ -51,14 +52,14 @@ void Graphics::InitGraph(int& driver, int& mode) {
     int wanted = driver;
     int wantedMode = mode;
     if (wanted == DETECT) {
-        if (hardware_ == 0) {
+        if (hardware_ == NO_ADAPTER) {
             lastError_ = GR_NOT_DETECTED;
             return;
         }
         wanted = hardware_;
         wantedMode = ModeRangeOf(wanted).second;
     }
-    if (wanted < 1 || wanted > 10) {
+    if (wanted < CGA || wanted > PC3270) {
         lastError_ = GR_INVALID_DRIVER;
         return;
     }

@@ -37,7 +37,8 @@ enum class LinkedFont { Trip };
 
 // The emulated graphics adapter with its drawing library: detection, modes,
 // viewport, primitives, fonts, images. Adapter numbers: 1 CGA, 2 MCGA, 3 EGA,
-// 4 EGA 64 KB, 5 EGA mono, 6 IBM 8514, 7 Hercules, 8 AT&T 400, 9 VGA, 10 3270 PC.
+// 4 EGA 64 KB, 5 EGA mono, 6 IBM 8514, 7 Hercules, 8 AT&T 400, 9 VGA, 10 3270 PC (named in
+// platform/AdapterNumbers.h).
 class Graphics {
 public:
     // detectedAdapter is what detection finds (0: nothing).

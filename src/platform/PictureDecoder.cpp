@@ -1,5 +1,7 @@
 #include "platform/PictureDecoder.h"
 
+#include "platform/AdapterNumbers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -54,22 +56,22 @@ std::optional<std::string> Misfit(std::span<const std::uint8_t> bytes, PictureMo
 
 std::optional<PictureFormat> PictureFormatOf(PictureMode mode) {
     const auto [driver, m] = mode;
-    if ((driver == 1 || driver == 2) && m >= 0 && m <= 3) {
+    if ((driver == CGA || driver == MCGA) && m >= 0 && m <= 3) {
         return PictureFormat{320, 200, 2, 1};
     }
-    if ((driver == 1 || driver == 2) && m == 4) {
+    if ((driver == CGA || driver == MCGA) && m == 4) {
         return PictureFormat{640, 200, 1, 1};
     }
-    if (driver == 2 && m == 5) {
+    if (driver == MCGA && m == 5) {
         return PictureFormat{640, 480, 1, 1};
     }
-    if ((driver == 3 || driver == 4 || driver == 9) && m == 0) {
+    if ((driver == EGA || driver == EGA64 || driver == VGA) && m == 0) {
         return PictureFormat{640, 200, 1, 4};
     }
-    if (driver == 7 && m == 0) {
+    if (driver == HERCULES && m == 0) {
         return PictureFormat{720, 348, 1, 1};
     }
-    if (driver == 10 && m == 0) {
+    if (driver == PC3270 && m == 0) {
         return PictureFormat{720, 350, 1, 1};
     }
     return std::nullopt;
@@ -86,8 +88,8 @@ std::vector<PictureMode> ModesOfDigits(std::string_view digits) {
     }
     const int driver = digits[0] - '0';
     const int mode = digits[1] - '0';
-    if (driver == 1 && mode == 0) {
-        return {{1, 0}, {10, 0}};
+    if (driver == CGA && mode == 0) {
+        return {{CGA, 0}, {PC3270, 0}};
     }
     return {{driver, mode}};
 }

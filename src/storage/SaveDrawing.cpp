@@ -1,5 +1,6 @@
 #include "storage/SaveDrawing.h"
 
+#include "platform/AdapterNumbers.h"
 #include "state/Program.h"
 #include "storage/SaveDialog.h"
 #include "textui/GraphPrompts.h"
@@ -41,8 +42,7 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
 } // namespace
 
 bool RefusedByRule(int driver, int mode) {
-    const bool egaVga = driver == 3 || driver == 4 || driver == 5 || driver == 9;
-    return egaVga && (mode == 1 || mode == 2);
+    return IsEgaVgaDriver(driver) && (mode == 1 || mode == 2);
 }
 
 void SaveDrawing(Program& p, std::string_view tag) {

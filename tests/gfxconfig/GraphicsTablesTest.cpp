@@ -1,5 +1,6 @@
 #include "gfxconfig/GraphicsSetup.h"
 #include "gfxconfig/ResolutionChooser.h"
+#include "platform/AdapterNumbers.h"
 
 #include <gtest/gtest.h>
 #include <string>
