@@ -41,10 +41,6 @@ std::optional<bool> ScriptFeed::PollForKey() {
     return true;
 }
 
-bool ScriptFeed::Exhausted() const {
-    return !NextKeyIndex();
-}
-
 std::optional<std::size_t> ScriptFeed::NextKeyIndex() const {
     for (std::size_t i = next_; i < script_.size(); ++i) {
         if (script_[i].What == ScriptEvent::Kind::Key) {

@@ -27,8 +27,6 @@ public:
     // The poll's answer for the next scripted key; nullopt when no key is left.
     std::optional<bool> PollForKey();
 
-    bool Exhausted() const;
-
 private:
     std::optional<std::size_t> NextKeyIndex() const;
 
