@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Graphics.h"
+#include "platform/GfxDrivers.h"
 
 #include <optional>
 #include <span>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GfxDrivers.h"
 #include "platform/GfxText.h"
 
 #include <array>
@@ -9,11 +10,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-struct Rgb {
-    std::uint8_t R = 0, G = 0, B = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 struct ViewPort {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -31,8 +27,7 @@ inline constexpr int GR_FONT_NOT_LINKED = -8;   // the stroked font is not insta
 inline constexpr int GR_INVALID_MODE = -10;     // not a mode of the driver
 inline constexpr int GR_ERROR = -11;            // bad viewport, style, image or buffer
 
-// The drivers and the stroked font linked into the program.
-enum class LinkedDriver { Cga, Herc, EgaVga, Pc3270 };
+// The stroked font linked into the program.
 enum class LinkedFont { Trip };
 
 // The emulated graphics adapter with its drawing library: detection, modes,
