@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The allowed include order: the layer of each folder of src/, and what the names given
+// beside the layers (folders, or single files by their path) may include besides.
+struct LayerOrder {
+    std::map<std::string, int> LayerOf;
+    std::map<std::string, std::set<std::string>> AlsoIncludes; // "*": every folder
+};
+
+// The order file's text; the error names the line.
+std::variant<LayerOrder, std::string> ParseLayerOrder(std::string_view text);
+
+// Source files by their paths from the repository's root ('/' between folders).
+using SourceTree = std::map<std::string, std::string>;
+
+// The C++ files under the given folders of root.
+SourceTree ReadSourceTree(const std::filesystem::path& root, const std::vector<std::string>& dirs);
+
+// One line per fault, "FILE:LINE: ...": an include the order does not allow or that names no
+// file of the tree, and two units (a header and its source) that include each other.
+std::vector<std::string> LayerFaults(const LayerOrder& order, const SourceTree& tree);
