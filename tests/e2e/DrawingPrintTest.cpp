@@ -13,7 +13,7 @@ constexpr std::string_view DRAWING = "x<Enter><Enter>s 2<Enter><Enter><Enter>s";
 // STAMPA prints the screen without its command list to STAMPA-NNN.png on C: and hands each
 // file to the print command; the drawing screen looks the same afterwards.
 TEST(DrawingScreen, StampaPrintsToNumberedFilesForThePrintCommand) {
-    const auto folder = FreshTempDir();
+    const TempDir folder;
     const auto command = folder / "lp";
     std::ofstream(command) << "#!/bin/sh\necho \"$1\" >> \"" << (folder / "printed").string()
                            << "\"\n";

@@ -72,7 +72,7 @@ void ExpectDrawingWithoutCommands(const IndexedImage& picture, const IndexedImag
 }
 
 TEST(Save, TypedAndDefaultNamesIntoCAndAMountedFolder) {
-    const fs::path d = FreshTempDir();
+    const TempDir d;
     fs::create_directory(d / "Disegni");
     const Session s = RunSession(TO_MENU + CGA_EMULATION + DRAWING +
                                      "<dump:drawing>2<Enter>ellisse<Enter><Enter>"
@@ -140,7 +140,7 @@ TEST(Save, TheVgaStartModeIsRefusedAndNothingIsWritten) {
 }
 
 TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
-    const fs::path dir = FreshTempDir();
+    const TempDir dir;
     const fs::path picture = dir / "Xc.11";
     std::ofstream(picture, std::ios::binary) << std::string(16005, '\0');
     struct Case {

@@ -108,7 +108,7 @@ TEST(Launcher, BadOptionsAndScripts) {
               "travesi: unknown option: --colour=red");
     EXPECT_NE(badOption.Output.find("usage: travesi"), std::string::npos);
 
-    const std::filesystem::path dir = FreshTempDir();
+    const TempDir dir;
     BinaryRun badScript =
         RunBinary("--frontend=headless --dump-dir=" + dir.string() + " --keys='ab<Nope>'");
     EXPECT_EQ(badScript.ExitCode, 2);

@@ -30,8 +30,8 @@ void Write(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 struct DriveListingTest : testing::Test {
-    fs::path Drive = FreshTempDir();
-    fs::path Pictures = FreshTempDir() / "pictures";
+    TempDir Drive, Web;
+    fs::path Pictures = Web / "pictures";
 };
 
 // Every file is listed by its path in the drive; pictures get the PNG the picture-to-PNG tool

@@ -47,7 +47,7 @@ TEST(Dumps, TextDumpAndStateFormat) {
               "{\"display\":\"text\",\"cursor\":{\"col\":7,\"row\":9,\"visible\":true},"
               "\"adapter\":0,\"driver\":0,\"mode\":0,\"maxx\":0,\"maxy\":0}\n");
 
-    const std::filesystem::path dir = FreshTempDir();
+    const TempDir dir;
     WriteDump(pc.Pc.Monitor(), dir, "screen");
     EXPECT_EQ(Contents(dir / "screen.txt"), TextDump(pc.Pc.Con));
     EXPECT_EQ(Contents(dir / "screen.json"), StateJson(pc.Pc.Monitor()));
@@ -60,7 +60,7 @@ TEST(Dumps, GraphicsDumpIsAnIndexedPngOfTheMode) {
     pc.Pc.Gfx.InitGraph(driver, mode);
     pc.Pc.Gfx.EnterGraphMode(2);
     pc.Pc.Gfx.PlotPixel(3, 4, 14);
-    const std::filesystem::path dir = FreshTempDir();
+    const TempDir dir;
     WriteDump(pc.Pc.Monitor(), dir, "drawing");
     IndexedImage image = ReadIndexedPng(dir / "drawing.png");
     EXPECT_EQ(image.Width, 640);

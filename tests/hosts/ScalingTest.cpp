@@ -100,7 +100,7 @@ TEST(Scaling, StartingScaleIsTheLargestWholeMultipleThatFits) {
 }
 
 TEST(Screenshot, TakesTheFirstFreeNumber) {
-    const auto dir = FreshTempDir();
+    const TempDir dir;
     EXPECT_EQ(NextScreenshotPath(dir), dir / "SCREEN-001.png");
     std::ofstream(dir / "SCREEN-001.png") << "x";
     std::ofstream(dir / "SCREEN-003.png") << "x";
@@ -108,7 +108,7 @@ TEST(Screenshot, TakesTheFirstFreeNumber) {
 }
 
 TEST(Screenshot, WritesTheShownScreenEnlargedTo4By3) {
-    const auto dir = FreshTempDir();
+    const TempDir dir;
     std::ofstream(dir / "SCREEN-001.png") << "taken";
     const RgbImage shown = Checkerboard(320, 200);
     const auto path = WriteScreenshot(shown, dir);

@@ -47,7 +47,7 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
         for (Fault fault : ERRORS) {
             for (int n = 1;; ++n) {
                 SCOPED_TRACE(c.Name + ", " + NameOf(fault) + " at call " + std::to_string(n));
-                const fs::path folder = FreshTempDir();
+                const TempDir folder;
                 std::ofstream(folder / "Disegni.fil", std::ios::binary) << OLD;
                 auto calls = std::make_shared<FaultyFileCalls>();
                 const FileSystem files({{'C', folder}}, calls);
@@ -65,7 +65,7 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
         }
         SCOPED_TRACE(c.Name + ", short writes");
         for (int n = 1; n < 20; ++n) {
-            const fs::path folder = FreshTempDir();
+            const TempDir folder;
             std::ofstream(folder / "Disegni.fil", std::ios::binary) << OLD;
             auto calls = std::make_shared<FaultyFileCalls>();
             const FileSystem files({{'C', folder}}, calls);
@@ -77,7 +77,7 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
 }
 
 TEST(FileSystemFaults, AFolderThatCannotBeReadIsNotTakenForEmpty) {
-    const fs::path folder = FreshTempDir();
+    const TempDir folder;
     fs::create_directory(folder / "Sub");
     std::ofstream(folder / "Sub" / "Disegni.fil", std::ios::binary) << "old";
     auto calls = std::make_shared<FaultyFileCalls>();
@@ -98,7 +98,7 @@ TEST(FileSystemFaults, AFolderThatCannotBeReadIsNotTakenForEmpty) {
 }
 
 TEST(FileSystemFaults, AFailedReadGivesNothingButAFailedCloseAfterItLosesNothing) {
-    const fs::path folder = FreshTempDir();
+    const TempDir folder;
     std::ofstream(folder / "Default.NM", std::ios::binary) << "abcd";
     auto calls = std::make_shared<FaultyFileCalls>();
     const FileSystem files({{'C', folder}}, calls);

@@ -32,7 +32,7 @@ std::vector<std::string> Listing(const fs::path& folder) {
 // C: holds Disegni.fil and SUB\a.txt, D: holds x.bin; a folder and a file outside both
 // drives are reachable through links from C:.
 struct Drives : testing::Test {
-    fs::path C = FreshTempDir(), D = FreshTempDir(), Outside = FreshTempDir();
+    TempDir C, D, Outside;
     FileSystem Files{{{'C', C}, {'d', D}}};
 
     void SetUp() override {

@@ -188,7 +188,7 @@ TEST(GraphicsModes, LeavingShowsTheTextScreenAndKeepsTheMode) {
 }
 
 TEST(GraphicsModes, EveryModeDumpsAsAnIndexedPngWithItsColours) {
-    const std::filesystem::path dir = FreshTempDir();
+    const TempDir dir;
     for (const DriverMode m : ALL_MODES) {
         Graphics g = StartedDevice(m.Driver, m.Mode);
         for (int colour = 0; colour <= g.MaxColour(); ++colour) {

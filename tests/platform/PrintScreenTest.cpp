@@ -8,8 +8,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -18,7 +18,7 @@ void Touch(const std::filesystem::path& path) {
 }
 
 TEST(NextPrintPath, NumbersOneAboveTheHighestPrintInAnyCase) {
-    const auto folder = FreshTempDir();
+    const TempDir folder;
     EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-001.png");
     for (const char* name : {"STAMPA-001.png", "stampa-007.PNG", "STAMPA-x.png", "STAMPA-.png",
                              "STAMPA-0099.txt", "STAMPA-99999999999.png", "disegni.fil"}) {

@@ -42,7 +42,7 @@ bool RecordingHost::KeyWaiting(const Display& display) {
 }
 
 PlotPc::PlotPc(std::string_view script, int adapter, int mode)
-    : Folder(FreshTempDir()), Host(script, Folder), Pc(Host, Settings(adapter, Folder)), P(Pc) {
+    : Host(script, Folder), Pc(Host, Settings(adapter, Folder)), P(Pc) {
     InstallGraphics(P);
     GraphicsStartUp(P);
     if (mode != P.Config.Mode) {

@@ -2,6 +2,7 @@
 
 #include "hosts/headless/HeadlessHost.h"
 #include "state/Program.h"
+#include "support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,7 +32,7 @@ struct TestConic {
 struct PlotPc {
     explicit PlotPc(std::string_view script = "", int adapter = 9, int mode = 2);
 
-    std::filesystem::path Folder;
+    TempDir Folder;
     RecordingHost Host;
     Machine Pc;
     Program P;

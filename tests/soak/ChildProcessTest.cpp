@@ -9,7 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 ChildResult Shell(const std::string& command, std::chrono::milliseconds limit = 20s) {
-    return RunChild("/bin/sh", {"-c", command}, FreshTempDir(), limit);
+    return RunChild("/bin/sh", {"-c", command}, TempDir(), limit);
 }
 
 TEST(ChildProcess, ExitCodeSignalAndStderr) {
@@ -24,7 +24,7 @@ TEST(ChildProcess, ExitCodeSignalAndStderr) {
 }
 
 TEST(ChildProcess, RunsInItsFolder) {
-    const std::filesystem::path folder = FreshTempDir();
+    const TempDir folder;
     const ChildResult run = RunChild("/bin/sh", {"-c", "pwd >&2"}, folder, 20s);
     EXPECT_EQ(run.Stderr, std::filesystem::canonical(folder).string() + "\n");
 }

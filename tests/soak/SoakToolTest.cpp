@@ -18,7 +18,7 @@ struct ToolRun {
 // The soak over a stand-in for the program that does `fault` when its script holds <F7>
 // and otherwise uses up its keys, as the real one does.
 ToolRun SoakOverFaultyProgram(const std::string& fault) {
-    const fs::path folder = FreshTempDir();
+    const TempDir folder;
     const fs::path program = folder / "faulty";
     std::ofstream(program) << "#!/bin/sh\n"
                               "for a; do case \"$a\" in --keys-file=*) f=\"${a#*=}\";; esac; done\n"

@@ -37,7 +37,7 @@ TEST(DefaultName, CounterFollowsTheFileOrStartsAtZero) {
 }
 
 TEST(DefaultName, NamesFollowOneAnotherAcrossRuns) {
-    fs::path c = FreshTempDir();
+    const TempDir c;
     {
         SavePc first(9, c);
         EXPECT_EQ(NextDefaultName(first.P), "0");

@@ -193,7 +193,7 @@ TEST(SaveDrawing, AFailureShowsItsBoxAndLeavesEveryEarlierFile) {
 }
 
 TEST(SaveDrawing, SavesKeepTheirAnswersAndNamesAcrossTheRun) {
-    const fs::path d = FreshTempDir();
+    const TempDir d;
     SavePc pc(9, {}, {{'D', d}});
     pc.StartDrawing(1, 1);
     const auto first = pc.ScreenWithoutCommands();

@@ -43,19 +43,20 @@ void DrawLater(SavePc& pc) {
 
 // C: after two successful saves: 0c.11 and disegni.fil at the root, 1c.11 and
 // disegni.fil in SUB, Default.NM at 1.
-fs::path EarlierSaves() {
-    SavePc pc;
+TempDir EarlierSaves() {
+    TempDir c;
+    SavePc pc(9, c);
     fs::create_directory(pc.C / "SUB");
     DrawEarlier(pc);
     pc.Host.Type("\r\r\r");
     SaveDrawing(pc.P, "c.");
     pc.Host.Type("SUB\r\r\r");
     SaveDrawing(pc.P, "c.");
-    return pc.C;
+    return c;
 }
 
-fs::path CopyOf(const fs::path& folder) {
-    fs::path copy = FreshTempDir();
+TempDir CopyOf(const fs::path& folder) {
+    TempDir copy;
     fs::copy(folder, copy, fs::copy_options::recursive);
     return copy;
 }
@@ -144,11 +145,11 @@ void ExpectLaterSave(const FolderContents& now, const FolderContents& beforeIt,
 // Each file call of a save fails in turn, in each way: the failure shows the write-error
 // box and loses nothing, and the next save works.
 TEST(SaveFaults, EveryFailingCallShowsTheBoxAndLosesNothing) {
-    const fs::path earlier = EarlierSaves();
+    const TempDir earlier = EarlierSaves();
     const auto box = WriteErrorBoxScreen();
     for (const auto& scenario : SCENARIOS) {
         SCOPED_TRACE(scenario.Name);
-        const fs::path reference = CopyOf(earlier);
+        const TempDir reference = CopyOf(earlier);
         const FolderContents before = FolderState(reference);
         {
             SavePc pc(9, reference);
@@ -164,7 +165,8 @@ TEST(SaveFaults, EveryFailingCallShowsTheBoxAndLosesNothing) {
             for (int n = 1;; ++n) {
                 SCOPED_TRACE(NameOf(fault) + " at call " + std::to_string(n));
                 auto faulty = std::make_shared<FaultyFileCalls>();
-                SavePc pc(9, CopyOf(earlier), {}, faulty);
+                const TempDir copy = CopyOf(earlier);
+                SavePc pc(9, copy, {}, faulty);
                 DrawLater(pc);
                 const auto drawing = pc.ScreenWithoutCommands();
                 faulty->FailCall(n, fault);

@@ -35,7 +35,7 @@ std::uint8_t RecordingHost::ReadChar(const Display& display) {
 
 SavePc::SavePc(int adapter, fs::path c, std::map<char, fs::path> moreDrives,
                std::shared_ptr<FileCalls> calls)
-    : C(c.empty() ? FreshTempDir() : std::move(c)),
+    : C(c.empty() ? Fresh.emplace() : std::move(c)),
       Pc(Host, Settings(adapter, C, std::move(moreDrives), std::move(calls))), P(Pc) {
     InstallGraphics(P);
     GraphicsStartUp(P);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "state/Program.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,7 @@ struct SavePc {
     };
     std::vector<std::uint8_t> TextsOnBlankScreen(const std::vector<Text>& texts);
 
+    std::optional<TempDir> Fresh; // C: unless one was given
     std::filesystem::path C;
     RecordingHost Host;
     Machine Pc;

@@ -4,7 +4,6 @@
 #include "hosts/Launcher.h"
 #include "state/Program.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <png.h>
@@ -24,14 +23,6 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-std::filesystem::path FreshTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "travesi-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    }
-    return pattern;
-}
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,7 +52,6 @@ std::filesystem::path Session::Png(std::string_view dumpName) const {
 
 Session RunSession(std::string_view keys, std::vector<std::string> extraArgs) {
     Session session;
-    session.DumpDir = FreshTempDir();
     std::vector<std::string> args{"--frontend=headless", "--keys=" + std::string(keys),
                                   "--dump-dir=" + session.DumpDir.string(),
                                   "--drive=C:" + session.DumpDir.string()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Graphics.h"
+#include "support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +23,7 @@ inline std::string FromMenu(std::string_view keys) {
 // folder that serves as dump directory and as drive C:.
 struct Session {
     int ExitCode = 0;
-    std::filesystem::path DumpDir;
+    TempDir DumpDir;
 
     std::string Text(std::string_view dumpName) const;
     std::vector<std::string> Rows(std::string_view dumpName) const; // the 25 rows
@@ -49,9 +50,6 @@ struct IndexedImage {
 };
 
 IndexedImage ReadIndexedPng(const std::filesystem::path& path);
-
-// A fresh empty folder under the system's temporary directory.
-std::filesystem::path FreshTempDir();
 
 // A file's bytes; empty when it cannot be read.
 std::string FileText(const std::filesystem::path& path);

@@ -15,17 +15,17 @@ std::vector<ScriptEvent> ParsedKeyScript(std::string_view script) {
 
 namespace {
 
-MachineSettings Settings(int adapter) {
+MachineSettings Settings(int adapter, const std::filesystem::path& c) {
     MachineSettings settings;
     settings.Adapter = adapter;
-    settings.Drives['C'] = FreshTempDir();
+    settings.Drives['C'] = c;
     return settings;
 }
 
 } // namespace
 
 TestPc::TestPc(std::string_view script, int adapter)
-    : Host(ParsedKeyScript(script), FreshTempDir()), Pc(Host, Settings(adapter)), P(Pc) {}
+    : Host(ParsedKeyScript(script), Dumps), Pc(Host, Settings(adapter, Drive)), P(Pc) {}
 
 std::string TestPc::Row(int row) const {
     std::string line = Cp437ToUtf8(Pc.Con.RowText(row));

@@ -2,6 +2,7 @@
 
 #include "hosts/headless/HeadlessHost.h"
 #include "state/Program.h"
+#include "support/TempDir.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ std::vector<ScriptEvent> ParsedKeyScript(std::string_view script);
 struct TestPc {
     explicit TestPc(std::string_view script = "", int adapter = 9);
 
+    TempDir Drive, Dumps; // C: and the dump folder
     HeadlessHost Host;
     Machine Pc;
     Program P;

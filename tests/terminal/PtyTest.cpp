@@ -41,7 +41,7 @@ TEST(TerminalProgram, EndsNormallyWithTheTerminalAsBefore) {
 }
 
 TEST(TerminalProgram, WritesScriptDumpsAsTheHeadlessOneDoes) {
-    const std::filesystem::path dir = FreshTempDir();
+    const TempDir dir;
     PtyProgram program({"--frontend=terminal", "--terminal-graphics=symbols",
                         "--keys=<dump:credits>" + TO_MENU + "<dump:menu>6",
                         "--dump-dir=" + dir.string()});
@@ -218,7 +218,8 @@ namespace {
 TEST(TerminalProgram, HoldsErrorLinesUntilTheTerminalIsRestored) {
     std::vector<std::string> args = Args(TO_MENU + DRAWING + "316");
     args.push_back("--print-command=/bin/false");
-    args.push_back("--drive=C:" + FreshTempDir().string());
+    const TempDir drive;
+    args.push_back("--drive=C:" + drive.string());
     PtyProgram program(args);
     EXPECT_EQ(ExitCode(program.Wait()), 0);
     const std::string& output = program.Output();

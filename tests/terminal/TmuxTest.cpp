@@ -26,7 +26,7 @@ bool Ink(char32_t c) {
 }
 
 TEST(TerminalInTmux, RunsASessionByKeyboardAndLeavesTheTerminalAsItWas) {
-    const std::filesystem::path dir = FreshTempDir();
+    const TempDir dir;
     TmuxSession tmux("cd " + ShellQuoted(dir.string()) + " && stty -g > before && " +
                      ShellQuoted(TRAVESI_BINARY) + " --frontend=terminal; code=$?; " +
                      "{ echo $code; stty -g; } > result.tmp; mv result.tmp result");

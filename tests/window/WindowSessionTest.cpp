@@ -83,7 +83,7 @@ TEST(WindowSession, WholeSessionByKeyScriptShowsWhatTheHeadlessRunDumps) {
     }
     const std::string keys = "<dump:credits>" + TO_MENU + "<dump:menu>" +
                              "2<Enter><Enter><Enter>s<dump:traced>45<dump:overlays>1<dump:back>6";
-    const auto dir = FreshTempDir();
+    const TempDir dir;
     EXPECT_EQ(RunOnVirtualDisplay(dir, Travesi(dir, keys) + "\n"), 0)
         << ReadText(dir / "session.log");
 
@@ -109,7 +109,7 @@ TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
         GTEST_SKIP() << "xdotool is missing (apt-get install xdotool): live keys cannot be typed "
                         "into the window";
     }
-    const auto dir = FreshTempDir();
+    const TempDir dir;
     const auto credits = dir / "credits";
     const auto menu = dir / "menu";
     const auto drawing = dir / "drawing";
@@ -178,7 +178,7 @@ TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
 }
 
 TEST(WindowStart, DisplayThatCannotBeOpenedGivesOneLineAndExitCodeOne) {
-    const auto dir = FreshTempDir();
+    const TempDir dir;
     struct Case {
         const char* Environment;
         const char* Reason;
