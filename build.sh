@@ -1,21 +1,21 @@
 #!/bin/sh
 # Sets up a Debian machine for TRAVESI, builds it, and then starts it or runs its tests.
 #   ./build.sh run [travesi options]   build and start the program
-#   ./build.sh test                    build and run every test: the normal build, the web
-#                                      page in a browser, and a sanitizer build with a short
-#                                      soak and short fuzz runs
+#   ./build.sh test                    check the format of every C++ file, then build and run
+#                                      every test: the normal build, the web page in a browser,
+#                                      and a sanitizer build with a short soak and short fuzz runs
 #   ./build.sh web [PORT]              build the web page and serve it on localhost:PORT (8000)
 #   ./build.sh soak [SESSIONS]         the long soak, under the sanitizers (default 10000)
 #   ./build.sh fuzz [SECONDS]          every fuzz target for SECONDS (default 600)
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="build-essential cmake ninja-build pkg-config
+PACKAGES="build-essential cmake ninja-build pkg-config git
 libsdl2-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 console-setup-linux hershey-fonts-data
 xvfb xauth xdotool tmux libsixel-dev
-clang libclang-rt-14-dev time
+clang libclang-rt-14-dev clang-format time
 emscripten libstb-dev chromium chromium-driver"
 
 missing=""
@@ -49,6 +49,11 @@ build_web() {
     cmake --build build-web --target travesi_web
 }
 
+# Every tracked C++ file as the repository's .clang-format has it.
+check_format() {
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
 # clang, for libFuzzer; the same build runs the tests under ASan and UBSan.
 build_checked() {
     CC=clang CXX=clang++ cmake -S . -B build-checked -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -63,6 +68,7 @@ run)
     exec build/travesi "$@"
     ;;
 test)
+    check_format
     build_web
     build_native -DTRAVESI_WEB_DIR="$PWD/build-web"
     ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -1,10 +1,10 @@
 #include "hosts/window/WindowHost.h"
 
-#include "hosts/ScriptFeed.h"
-#include "hosts/window/KeyTranslation.h"
 #include "hosts/Scaling.h"
 #include "hosts/ScreenImage.h"
 #include "hosts/Screenshot.h"
+#include "hosts/ScriptFeed.h"
+#include "hosts/window/KeyTranslation.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/TextFont.h"
