@@ -105,6 +105,7 @@ web)
     build_web
     port="${2:-8000}"
     echo "TRAVESI in the browser: http://127.0.0.1:$port/travesi.html"
+    echo "The page as one file, to open from the disk: $PWD/build-web/travesi-offline.html"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
     ;;
 soak)
