@@ -22,7 +22,7 @@ TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool tmux libsixel-dev
 clang libclang-rt-14-dev time
 emscripten libstb-dev chromium chromium-driver
-dpkg-dev file lintian desktop-file-utils appstream"
+dpkg-dev file lintian man-db desktop-file-utils appstream"
 
 install_missing() {
     missing=""
