@@ -1,9 +1,10 @@
 // Makes the web page one self-contained file that works when opened from the disk: the page's
-// scripts inline, and the program's WebAssembly inside as base64, handed to the runtime as
-// Module.wasmBinary so that nothing is fetched.
+// scripts inline, and the program's WebAssembly inside, compressed and as base64, which the
+// page unpacks and hands to the runtime itself, so that nothing is fetched.
 //   usage: node OfflinePage.mjs PAGE.html PAGE.js PROGRAM.js PROGRAM.wasm OUT.html
 import fs from "node:fs";
 import path from "node:path";
+import zlib from "node:zlib";
 
 const [page, pageScript, program, wasm, out] = process.argv.slice(2);
 if (!out) {
@@ -24,10 +25,19 @@ function inlined(html, file, prefix = "") {
     return html.replace(tag, () => `<script>\n${code}\n</script>`);
 }
 
-const wasmText = fs.readFileSync(wasm).toString("base64");
-const wasmBinary =
-    `Module.wasmBinary = Uint8Array.from(atob("${wasmText}"), (c) => c.charCodeAt(0));\n`;
+// Compressed, the page is half the size: a file to e-mail.
+const packed = zlib.gzipSync(fs.readFileSync(wasm), { level: 9 }).toString("base64");
+const wasmLoader = `Module.instantiateWasm = (imports, receive) => {
+  const packed = Uint8Array.from(atob("${packed}"), (c) => c.charCodeAt(0));
+  new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")))
+    .arrayBuffer()
+    .then((bytes) => WebAssembly.instantiate(bytes, imports))
+    .then((result) => receive(result.instance, result.module),
+          (error) => Module.onAbort("WebAssembly: " + error));
+  return {};
+};
+`;
 let html = fs.readFileSync(page, "utf8");
 html = inlined(html, pageScript);
-html = inlined(html, program, wasmBinary);
+html = inlined(html, program, wasmLoader);
 fs.writeFileSync(out, html);
