@@ -694,6 +694,7 @@ async function checkPage(browser, server, expected) {
     }
 
     // The saved drawings and the print outlive a reload in the same profile.
+    await waitForDriveStored(browser);
     loaded = Date.now();
     await browser.open(pageUrl(server, {}));
     await browser.waitForState(["waiting"], "the reload");
@@ -714,6 +715,17 @@ async function checkPage(browser, server, expected) {
         path.join(expected.crisp.reference, "drawing.screen.png"))));
 }
 
+// A reload while drive C: is being written would lose what it writes.
+async function waitForDriveStored(browser) {
+    const deadline = Date.now() + LOAD_TIMEOUT_MS;
+    while (await browser.run("return window.travesi.storing();")) {
+        if (Date.now() > deadline) {
+            throw new Error("drive C: is still being stored in the browser");
+        }
+        await sleep(50);
+    }
+}
+
 function offlineUrl(webDir, params) {
     const query = new URLSearchParams(params).toString();
     const url = new URL("file://");
@@ -728,6 +740,7 @@ async function checkOfflinePage(browser, webDir, expected) {
     await browser.waitForState(["waiting"], "the offline session");
     await compareSession(browser, SESSION, expected.session, "offline");
     await checkDrive(browser, expected.session.drive, expected.viewerPng, "offline after the save");
+    await waitForDriveStored(browser);
     await browser.open(offlineUrl(webDir, {}));
     await browser.waitForState(["waiting"], "the offline reload");
     await checkDrive(browser, expected.session.drive, expected.viewerPng,

@@ -247,6 +247,10 @@
     driveFiles() {
       return driveNames.slice();
     },
+    // True while drive C: is being written to the browser's storage.
+    storing() {
+      return syncing;
+    },
   };
 
   function programArguments() {
