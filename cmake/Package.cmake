@@ -16,7 +16,6 @@ set(CPACK_PACKAGE_DESCRIPTION
     "It runs in a desktop window, in a terminal, or headless, driven by a key\n"
     "script.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGE_CONTACT ${TRAVESI_PACKAGE_MAINTAINER})
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE package_architecture
