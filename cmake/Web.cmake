@@ -56,3 +56,16 @@ target_link_options(travesi_web PRIVATE
     -sEXPORTED_RUNTIME_METHODS=FS
     -lidbfs.js)
 add_dependencies(travesi_web travesi_page)
+
+# The same page as one file that works from the disk (file://), made with every link, which
+# the page's own files therefore join.
+find_program(TRAVESI_NODE node NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(offline_maker ${CMAKE_SOURCE_DIR}/cmake/OfflinePage.mjs)
+set_property(TARGET travesi_web APPEND PROPERTY LINK_DEPENDS
+             ${page_dir}/travesi.html ${page_dir}/travesi-page.js ${offline_maker})
+add_custom_command(TARGET travesi_web POST_BUILD
+    COMMAND ${TRAVESI_NODE} ${offline_maker} ${page_dir}/travesi.html ${page_dir}/travesi-page.js
+            $<TARGET_FILE:travesi_web> ${CMAKE_BINARY_DIR}/travesi.wasm
+            ${CMAKE_BINARY_DIR}/travesi-offline.html
+    COMMENT "Making the offline page travesi-offline.html"
+    VERBATIM)

@@ -1,6 +1,8 @@
 // The web page in headless Chromium against the headless front end, for the same keys:
 // every snapshot pixel for pixel, every dump byte for byte; then keys pressed live on the
-// canvas (a save, a print in a new tab, the way out); drive C: after a reload.
+// canvas (a save, a print in a new tab, the way out); drive C: after a reload. Then the
+// offline page from a file:// address: the session, its save, and the drive after a reload;
+// and where the browser refuses it storage, C: for the session with a word on the page.
 //
 // usage: node page-test.mjs --web-dir=DIR --travesi=BIN --reference=BIN --pic2png=BIN
 //                           [--chromium=BIN] [--chromedriver=BIN] [--keep]
@@ -40,6 +42,8 @@ const CRISP_REPEAT = 2;
 const HERCULES = "<dump:credits>" + TO_MENU + DRAWING + "<dump:drawing>";
 
 const LOAD_TIMEOUT_MS = 60000;
+// The page as one file, for opening from the disk.
+const OFFLINE_PAGE = "travesi-offline.html";
 
 const MIME_TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -351,6 +355,11 @@ class Browser {
 
     run(script, ...args) {
         return this.call("POST", `${this.session}/execute/sync`, { script, args });
+    }
+
+    // A command of the DevTools protocol, through chromedriver.
+    devtools(cmd, params) {
+        return this.call("POST", `${this.session}/goog/cdp/execute`, { cmd, params });
     }
 
     // An ended program does not come back, so "ended" is final whatever is awaited.
@@ -685,6 +694,7 @@ async function checkPage(browser, server, expected) {
     }
 
     // The saved drawings and the print outlive a reload in the same profile.
+    await waitForDriveStored(browser);
     loaded = Date.now();
     await browser.open(pageUrl(server, {}));
     await browser.waitForState(["waiting"], "the reload");
@@ -705,6 +715,67 @@ async function checkPage(browser, server, expected) {
         path.join(expected.crisp.reference, "drawing.screen.png"))));
 }
 
+// A reload while drive C: is being written would lose what it writes.
+async function waitForDriveStored(browser) {
+    const deadline = Date.now() + LOAD_TIMEOUT_MS;
+    while (await browser.run("return window.travesi.storing();")) {
+        if (Date.now() > deadline) {
+            throw new Error("drive C: is still being stored in the browser");
+        }
+        await sleep(50);
+    }
+}
+
+function offlineUrl(webDir, params) {
+    const query = new URLSearchParams(params).toString();
+    const url = new URL("file://");
+    url.pathname = path.join(webDir, OFFLINE_PAGE);
+    url.search = query;
+    return url.href;
+}
+
+// The single-file page opened from the disk keeps drive C: in the browser's storage too.
+async function checkOfflinePage(browser, webDir, expected) {
+    await browser.open(offlineUrl(webDir, { keys: SESSION }));
+    await browser.waitForState(["waiting"], "the offline session");
+    await compareSession(browser, SESSION, expected.session, "offline");
+    await checkDrive(browser, expected.session.drive, expected.viewerPng, "offline after the save");
+    await waitForDriveStored(browser);
+    await browser.open(offlineUrl(webDir, {}));
+    await browser.waitForState(["waiting"], "the offline reload");
+    await checkDrive(browser, expected.session.drive, expected.viewerPng,
+                     "offline after the reload");
+}
+
+// Ways a browser gives a page no storage: no IndexedDB at all, or one that refuses the page.
+const REFUSED_STORAGE = {
+    "no IndexedDB": "Object.defineProperty(window, 'indexedDB', { value: undefined });",
+    "IndexedDB refused": "Object.defineProperty(window, 'indexedDB', { get() {" +
+        " throw new DOMException('no storage for this page', 'SecurityError'); } });",
+};
+
+// Without storage, C: lasts the session, and the page says so.
+async function checkRefusedStorage(browser, webDir, expected) {
+    for (const [refusal, source] of Object.entries(REFUSED_STORAGE)) {
+        const { identifier } =
+            await browser.devtools("Page.addScriptToEvaluateOnNewDocument", { source });
+        try {
+            await browser.open(offlineUrl(webDir, { keys: SESSION }));
+            await browser.waitForState(["waiting"], `the session with ${refusal}`);
+            const messages = await browser.run(
+                "return document.getElementById('messages').textContent;");
+            if (!messages.includes("uno spazio di archiviazione")) {
+                fail(`with ${refusal} the page does not say that C: lasts the session; ` +
+                     `it says: ${JSON.stringify(messages)}`);
+            }
+            await checkDrive(browser, expected.session.drive, expected.viewerPng,
+                             `with ${refusal}, after the save`);
+        } finally {
+            await browser.devtools("Page.removeScriptToEvaluateOnNewDocument", { identifier });
+        }
+    }
+}
+
 async function main() {
     const options = parseArgs(process.argv.slice(2));
     const webDir = path.resolve(options.webDir);
@@ -716,6 +787,11 @@ async function main() {
     const bytes = pageFiles.map((f) => fs.statSync(path.join(webDir, f)).size);
     console.log(`page files: ${pageFiles.map((f, i) => `${f} ${bytes[i]} bytes`).join(", ")}; ` +
                 `${bytes.reduce((sum, size) => sum + size, 0)} bytes in all`);
+    const offline = path.join(webDir, OFFLINE_PAGE);
+    if (!fs.existsSync(offline)) {
+        throw new Error(`no ${OFFLINE_PAGE} in ${webDir}`);
+    }
+    console.log(`offline page: ${OFFLINE_PAGE} ${fs.statSync(offline).size} bytes`);
     const work = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-"));
     const started = Date.now();
     let server = null, browser = null;
@@ -724,6 +800,8 @@ async function main() {
         server = await serve(webDir);
         browser = await Browser.start(options, path.join(work, "profile"));
         await checkPage(browser, server, expected);
+        await checkOfflinePage(browser, webDir, expected);
+        await checkRefusedStorage(browser, webDir, expected);
     } catch (error) {
         fail(error.stack ?? String(error));
     } finally {

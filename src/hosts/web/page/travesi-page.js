@@ -28,6 +28,7 @@
   let fileUrls = [];
   let syncing = false;
   let syncAgain = false;
+  let driveKept = true; // false where the browser refuses the page its storage
 
   const fs = () => Module.FS;
 
@@ -89,6 +90,9 @@
   }
 
   function sync() {
+    if (!driveKept) {
+      return;
+    }
     if (syncing) {
       syncAgain = true;
       return;
@@ -243,6 +247,10 @@
     driveFiles() {
       return driveNames.slice();
     },
+    // True while drive C: is being written to the browser's storage.
+    storing() {
+      return syncing;
+    },
   };
 
   function programArguments() {
@@ -257,19 +265,46 @@
     return args;
   }
 
+  function storageOffered() {
+    try {
+      return Boolean(window.indexedDB);
+    } catch (error) {
+      return false; // a page the browser refuses storage to may not even ask for it
+    }
+  }
+
+  // Drive C: for this session only, in memory.
+  function keepDriveInMemory(FS, reason) {
+    driveKept = false;
+    FS.mount(FS.filesystems.MEMFS, {}, DRIVE);
+    tell('Il browser non concede a questa pagina uno spazio di archiviazione' +
+         (reason ? ' (' + reason + ')' : '') +
+         ': i file del disco C: restano solo finché la pagina è aperta.');
+  }
+
   // Drive C: is kept in the browser's storage; it is read back before the program starts, and
-  // the program starts in it, as it would in the folder it was started from.
+  // the program starts in it, as it would in the folder it was started from. Where the browser
+  // refuses storage (a page opened from the disk may get none), C: lives in memory.
   function mountDrive() {
     const FS = fs();
     FS.mkdir(DRIVE);
-    FS.mount(FS.filesystems.IDBFS, {}, DRIVE);
     addRunDependency('drive');
-    FS.syncfs(true, (error) => {
-      if (error) {
-        tell('Impossibile leggere il disco C: dal browser (' + error + ')');
-      }
+    const start = () => {
       FS.chdir(DRIVE);
       removeRunDependency('drive');
+    };
+    if (!storageOffered()) {
+      keepDriveInMemory(FS);
+      start();
+      return;
+    }
+    FS.mount(FS.filesystems.IDBFS, {}, DRIVE);
+    FS.syncfs(true, (error) => {
+      if (error) {
+        FS.unmount(DRIVE);
+        keepDriveInMemory(FS, error);
+      }
+      start();
     });
   }
 

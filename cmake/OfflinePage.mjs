@@ -1,0 +1,43 @@
+// Makes the web page one self-contained file that works when opened from the disk: the page's
+// scripts inline, and the program's WebAssembly inside, compressed and as base64, which the
+// page unpacks and hands to the runtime itself, so that nothing is fetched.
+//   usage: node OfflinePage.mjs PAGE.html PAGE.js PROGRAM.js PROGRAM.wasm OUT.html
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+
+const [page, pageScript, program, wasm, out] = process.argv.slice(2);
+if (!out) {
+    console.error("usage: node OfflinePage.mjs PAGE.html PAGE.js PROGRAM.js PROGRAM.wasm OUT.html");
+    process.exit(2);
+}
+
+function inlined(html, file, prefix = "") {
+    const tag = `<script src="${path.basename(file)}"></script>`;
+    const code = prefix + fs.readFileSync(file, "utf8");
+    if (!html.includes(tag)) {
+        throw new Error(`${page} has no ${tag}`);
+    }
+    // Inside an inline script, this would end the script.
+    if (/<\/script/i.test(code)) {
+        throw new Error(`${file} holds "</script", which cannot stand inside the page`);
+    }
+    return html.replace(tag, () => `<script>\n${code}\n</script>`);
+}
+
+// Compressed, the page is half the size: a file to e-mail.
+const packed = zlib.gzipSync(fs.readFileSync(wasm), { level: 9 }).toString("base64");
+const wasmLoader = `Module.instantiateWasm = (imports, receive) => {
+  const packed = Uint8Array.from(atob("${packed}"), (c) => c.charCodeAt(0));
+  new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")))
+    .arrayBuffer()
+    .then((bytes) => WebAssembly.instantiate(bytes, imports))
+    .then((result) => receive(result.instance, result.module),
+          (error) => Module.onAbort("WebAssembly: " + error));
+  return {};
+};
+`;
+let html = fs.readFileSync(page, "utf8");
+html = inlined(html, pageScript);
+html = inlined(html, program, wasmLoader);
+fs.writeFileSync(out, html);
