@@ -16,7 +16,8 @@ libgtest-dev libgmock-dev libbenchmark-dev
 console-setup-linux hershey-fonts-data
 xvfb xauth xdotool tmux libsixel-dev
 clang libclang-rt-14-dev time
-emscripten libstb-dev chromium chromium-driver"
+emscripten libstb-dev chromium chromium-driver
+libcairo2-dev fonts-dejavu-core libexpat1-dev nlohmann-json3-dev poppler-utils"
 
 missing=""
 for package in $PACKAGES; do
