@@ -12,8 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -219,6 +222,77 @@ cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int l
                : CAIRO_STATUS_WRITE_ERROR;
 }
 
+[[noreturn]] void StopWriting(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// Straight RGB or RGBA from cairo's premultiplied native-endian ARGB. cairo's own writer tries
+// every row filter at the default compression, which takes most of a figure's time; one filter
+// and run-length compression are several times quicker for a file hardly larger, as a figure
+// is mostly runs of one colour.
+bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int channels = opaque ? 3 : 4;
+    std::vector<png_byte> row(static_cast<std::size_t>(width * channels));
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopWriting, IgnoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    if (opaque) {
+        // libpng takes cairo's rows as they are: blue first, the fourth byte dropped.
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+        for (int y = 0; y < height; ++y) {
+            png_write_row(png, data + static_cast<std::ptrdiff_t>(y) * stride);
+        }
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        return true;
+    }
+    for (int y = 0; y < height; ++y) {
+        png_byte* out = row.data();
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, 4);
+            const std::uint32_t alpha = pixel >> 24;
+            for (int shift = 16; shift >= 0; shift -= 8) {
+                const std::uint32_t value = (pixel >> shift) & 0xFF;
+                // Nearly every pixel is opaque or clear: no division for those.
+                *out++ = static_cast<png_byte>(alpha == 255 ? value
+                                               : alpha == 0 ? 0
+                                                            : (value * 255 + alpha / 2) / alpha);
+            }
+            if (!opaque) {
+                *out++ = static_cast<png_byte>(alpha);
+            }
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 cairo_surface_t* SurfaceFor(FigureFormat format, FILE* file, int width, int height) {
     switch (format) {
     case FigureFormat::Svg:
@@ -240,7 +314,10 @@ std::optional<std::string> DrawInto(FILE* file, FigureFormat format, const Conic
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     if (status == CAIRO_STATUS_SUCCESS && format == FigureFormat::Png) {
-        status = cairo_surface_write_to_png_stream(surface, WriteToFile, file);
+        cairo_surface_flush(surface);
+        if (!WritePng(file, surface, !request.Bare)) {
+            status = CAIRO_STATUS_WRITE_ERROR;
+        }
     }
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) {
