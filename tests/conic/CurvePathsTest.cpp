@@ -61,9 +61,14 @@ TEST(TraceCurve, FollowsTheConicInsideTheWindowInShortSteps) {
     }
 }
 
-TEST(TraceCurve, LeavesKindsWithoutACurveToTheirLinesAndPoints) {
-    for (const Coefficients& terms : std::vector<Coefficients>{
-             {1, 0, 1, 0, 0, 0}, {1, -2, 1, 0, 0, 0}, {1, 0, -1, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}) {
+TEST(TraceCurve, TracesNothingForKindsWithoutACurveOrValuesBeyondTheReals) {
+    // The last: a parabola only through the tolerance, its vertex at infinity.
+    for (const Coefficients& terms : std::vector<Coefficients>{{1, 0, 1, 0, 0, 0},
+                                                               {1, -2, 1, 0, 0, 0},
+                                                               {1, 0, -1, 0, 0, 0},
+                                                               {0, 0, 0, 0, 0, 0},
+                                                               {1e-5, 0, 2e-5, 0, 0, -1e304},
+                                                               {1, 2e-6, 0, 0, 0, 1000}}) {
         EXPECT_TRUE(
             TraceCurve(ComputeConicElements(MatrixOf(terms)), {-1, 1, -1, 1}, 0.01).empty());
     }

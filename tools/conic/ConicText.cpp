@@ -100,7 +100,9 @@ std::string EquationText(const Coefficients& terms) {
         text += text.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
         const double magnitude = std::fabs(value);
         if (magnitude != 1 || *variables[i] == '\0') {
-            text += NumberText(magnitude);
+            // The scientific form's blank sign would double the blank before it.
+            const std::string number = NumberText(magnitude);
+            text += number.substr(number.front() == ' ' ? 1 : 0);
         }
         text += variables[i];
     }

@@ -167,9 +167,23 @@ std::optional<WorldSegment> ClipLine(LineCoeffs line, FigureWindow w) {
     return WorldSegment{Plus(from, Times(t0, delta)), Plus(from, Times(t1, delta))};
 }
 
+namespace {
+
+// Every value the parametrisations use is a finite real.
+bool Traceable(const ConicElements& e) {
+    auto finite = [](PlanePoint p) { return std::isfinite(p.X) && std::isfinite(p.Y); };
+    const bool points = std::all_of(e.Vertices.begin(), e.Vertices.end(), finite) &&
+                        std::all_of(e.Foci.begin(), e.Foci.end(), finite);
+    return points && (!e.Centre || finite(*e.Centre)) && (!e.Vertex || finite(*e.Vertex)) &&
+           std::isfinite(e.SemiAxisA.value_or(0)) && std::isfinite(e.SemiAxisB.value_or(0)) &&
+           e.Parameter.value_or(1) > 0 && std::isfinite(e.Parameter.value_or(1));
+}
+
+} // namespace
+
 std::vector<WorldPath> TraceCurve(const ConicElements& e, FigureWindow window, double step) {
     std::vector<WorldPath> paths;
-    if (!(step > 0)) {
+    if (!(step > 0) || !Traceable(e)) {
         return paths;
     }
     const double pi = std::numbers::pi;
@@ -219,7 +233,7 @@ std::vector<WorldPath> TraceCurve(const ConicElements& e, FigureWindow window, d
         const PlanePoint across{-u.Y, u.X};
         // A point at s across the axis is at least |s| from the vertex.
         const double reach = FarthestCorner(v, window) * 1.01 + step;
-        if (p > 0 && std::isfinite(reach)) {
+        if (std::isfinite(reach)) {
             const Arc arc{[=](double s) {
                               return Plus(v, Plus(Times(s * s / (2 * p), u), Times(s, across)));
                           },
