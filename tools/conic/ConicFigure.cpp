@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
@@ -229,10 +228,9 @@ cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int l
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // Straight RGB or RGBA from cairo's premultiplied native-endian ARGB. cairo's own writer tries
-// every row filter at the default compression, which takes most of a figure's time. A figure
-// is mostly runs of one colour, which the difference from the pixel before turns into runs of
-// zeros: with that one filter, run-length compression is several times quicker for a file
-// hardly larger.
+// every row filter at the default compression, which takes most of a figure's time; a figure
+// is mostly long runs of one colour, which the fastest compression without a filter packs
+// nearly as well in a fraction of the time.
 bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
@@ -256,8 +254,7 @@ bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
                  opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     if (opaque) {
         // libpng takes cairo's rows as they are: blue first, the fourth byte dropped.
