@@ -33,9 +33,10 @@ constexpr Colour INK{0, 0, 0};
 // Windows wider than this many tick units are left without ticks.
 constexpr int MOST_TICKS = 40;
 
-// Line widths and texts grow with the figure, from the 800-point default.
-double ScaleOf(const FigureRequest& request) {
-    return std::clamp(std::min(request.Width, request.Height) / 800.0, 0.5, 4.0);
+// Line widths and texts grow with the figure, from the 800-point default; below three
+// quarters of it the labels would be too small to read.
+double ScaleOf(int width, int height) {
+    return std::clamp(std::min(width, height) / 800.0, 0.75, 4.0);
 }
 
 struct Mapping {
@@ -183,6 +184,18 @@ void ShowText(cairo_t* cr, const std::string& text, double x, double y, double a
     cairo_show_text(cr, text.c_str());
 }
 
+// Every how many ticks a label fits without touching the next one.
+long LabelEvery(cairo_t* cr, const Ticks& ticks, double spacing, bool across) {
+    double widest = 0;
+    for (long k = ticks.First; ticks.Unit > 0 && k <= ticks.Last; ++k) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, RealToText(k * ticks.Unit).c_str(), &extents);
+        widest = std::max(widest, across ? extents.width : extents.height);
+    }
+    const double needed = widest * (across ? 1.5 : 2);
+    return spacing > 0 ? std::max(1L, static_cast<long>(std::ceil(needed / spacing))) : 1;
+}
+
 void DrawFrame(cairo_t* cr, const Mapping& map, double scale, const std::string& caption) {
     const FigureArea& a = map.Area;
     const double tick = 6 * scale;
@@ -204,12 +217,19 @@ void DrawFrame(cairo_t* cr, const Mapping& map, double scale, const std::string&
 
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, fontSize);
+    const long xEvery = LabelEvery(cr, x, std::fabs(map.X(x.Unit) - map.X(0)), true);
     for (long k = x.First; x.Unit > 0 && k <= x.Last; ++k) {
-        ShowText(cr, RealToText(k * x.Unit), map.X(k * x.Unit), a.Top + a.Height + 0.5 * fontSize,
-                 0.5, 0);
+        if (k % xEvery == 0) {
+            ShowText(cr, RealToText(k * x.Unit), map.X(k * x.Unit),
+                     a.Top + a.Height + 0.5 * fontSize, 0.5, 0);
+        }
     }
+    const long yEvery = LabelEvery(cr, y, std::fabs(map.Y(y.Unit) - map.Y(0)), false);
     for (long k = y.First; y.Unit > 0 && k <= y.Last; ++k) {
-        ShowText(cr, RealToText(k * y.Unit), a.Left - 0.5 * fontSize, map.Y(k * y.Unit), 1, 0.5);
+        if (k % yEvery == 0) {
+            ShowText(cr, RealToText(k * y.Unit), a.Left - 0.5 * fontSize, map.Y(k * y.Unit), 1,
+                     0.5);
+        }
     }
     cairo_set_font_size(cr, 1.2 * fontSize);
     ShowText(cr, caption, a.Left + a.Width / 2, a.Top - 0.8 * fontSize, 0.5, 1);
@@ -340,13 +360,13 @@ FigureArea PlotAreaOf(int width, int height, bool bare) {
     if (bare) {
         return {0, 0, static_cast<double>(width), static_cast<double>(height)};
     }
-    const double font = 13 * std::clamp(std::min(width, height) / 800.0, 0.5, 4.0);
+    const double font = 13 * ScaleOf(width, height);
     const double left = 5 * font, right = 1.5 * font, top = 3 * font, bottom = 2.5 * font;
     return {left, top, std::max(1.0, width - left - right), std::max(1.0, height - top - bottom)};
 }
 
 void DrawFigure(cairo_t* cr, const ConicElements& elements, const FigureRequest& request) {
-    const double scale = ScaleOf(request);
+    const double scale = ScaleOf(request.Width, request.Height);
     const Mapping map{request.Window, PlotAreaOf(request.Width, request.Height, request.Bare)};
     if (!request.Bare) {
         cairo_set_source_rgb(cr, 1, 1, 1);
