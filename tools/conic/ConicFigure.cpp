@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +60,11 @@ struct Mapping {
         return {Window.XMin - dx, Window.XMax + dx, Window.YMin - dy, Window.YMax + dy};
     }
 };
+
+// A point that is not finite has no place in the figure.
+bool Finite(PlanePoint p) {
+    return std::isfinite(p.X) && std::isfinite(p.Y);
+}
 
 void SetColour(cairo_t* cr, Colour c) {
     cairo_set_source_rgb(cr, c.R, c.G, c.B);
@@ -139,7 +145,10 @@ void DrawConic(cairo_t* cr, const ConicElements& e, const Mapping& map, double s
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (e.Kind == ConicKind::Point) {
-        cairo_arc(cr, map.X(e.Centre->X), map.Y(e.Centre->Y), 3 * scale, 0, 2 * M_PI);
+        if (!Finite(*e.Centre)) {
+            return;
+        }
+        cairo_arc(cr, map.X(e.Centre->X), map.Y(e.Centre->Y), 3 * scale, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
         return;
     }
@@ -164,6 +173,9 @@ void DrawConic(cairo_t* cr, const ConicElements& e, const Mapping& map, double s
 void DrawFoci(cairo_t* cr, const ConicElements& e, const Mapping& map, double scale) {
     const double arm = 5 * scale;
     for (const PlanePoint& focus : e.Foci) {
+        if (!Finite(focus)) {
+            continue;
+        }
         const double x = map.X(focus.X), y = map.Y(focus.Y);
         cairo_move_to(cr, x - arm, y);
         cairo_line_to(cr, x + arm, y);
