@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <expat.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -152,10 +152,17 @@ TEST(ConicTool, KindIsTheProgramsOwnReportEvenAtTheTolerance) {
     }
 }
 
+// Pixels as cairo holds them: premultiplied ARGB.
 struct Image {
     int Width = 0, Height = 0;
-    std::vector<std::uint8_t> Alpha;
-    std::uint8_t At(int x, int y) const { return Alpha[static_cast<std::size_t>(y * Width + x)]; }
+    std::vector<std::uint32_t> Pixels;
+    std::uint32_t Pixel(int x, int y) const {
+        return Pixels[static_cast<std::size_t>(y * Width + x)];
+    }
+    std::uint8_t At(int x, int y) const { return static_cast<std::uint8_t>(Pixel(x, y) >> 24); }
+    int Channel(int x, int y, int shift) const {
+        return static_cast<int>(Pixel(x, y) >> shift) & 255;
+    }
 };
 
 Image ReadPng(const fs::path& path) {
@@ -171,7 +178,7 @@ Image ReadPng(const fs::path& path) {
             for (int x = 0; x < image.Width; ++x) {
                 std::uint32_t pixel;
                 std::memcpy(&pixel, data + y * stride + 4 * x, 4);
-                image.Alpha.push_back(static_cast<std::uint8_t>(pixel >> 24));
+                image.Pixels.push_back(pixel);
             }
         }
     }
@@ -345,7 +352,20 @@ TEST(ConicTool, WritesSvgPdfAndPngFiguresThatReadBack) {
     EXPECT_EQ(png.Width, 320);
     EXPECT_EQ(png.Height, 200);
     EXPECT_EQ(png.At(0, 0), 255); // a white page around the frame
-    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"h.PDF", "h.png", "h.svg"}));
+
+    // The curve is blue, and nothing of the default drawing is red: no channel swapped.
+    const Image plain = ReadPng(Figure(folder, "plain.png", {"--size=200x200"}, hyperbola));
+    int blue = 0, red = 0;
+    for (int y = 0; y < plain.Height; ++y) {
+        for (int x = 0; x < plain.Width; ++x) {
+            const int difference = plain.Channel(x, y, 0) - plain.Channel(x, y, 16);
+            blue += difference > 100;
+            red += difference < -100;
+        }
+    }
+    EXPECT_GT(blue, 100);
+    EXPECT_EQ(red, 0);
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"h.PDF", "h.png", "h.svg", "plain.png"}));
     fs::remove_all(folder);
 }
 

@@ -5,6 +5,7 @@
 #include "plot/PlotFrame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cerrno>
@@ -268,8 +269,7 @@ bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int channels = opaque ? 3 : 4;
-    std::vector<png_byte> row(static_cast<std::size_t>(width * channels));
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * 4);
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopWriting, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -289,21 +289,24 @@ bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     if (opaque) {
-        // libpng takes cairo's rows as they are: blue first, the fourth byte dropped.
-        png_set_bgr(png);
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-        for (int y = 0; y < height; ++y) {
-            png_write_row(png, data + static_cast<std::ptrdiff_t>(y) * stride);
+        // libpng takes cairo's rows as they are, the alpha byte dropped.
+        if constexpr (std::endian::native == std::endian::little) {
+            png_set_bgr(png);
+            png_set_filler(png, 0, PNG_FILLER_AFTER);
+        } else {
+            png_set_filler(png, 0, PNG_FILLER_BEFORE);
         }
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
-        return true;
     }
     for (int y = 0; y < height; ++y) {
+        const unsigned char* pixels = data + static_cast<std::ptrdiff_t>(y) * stride;
+        if (opaque) {
+            png_write_row(png, pixels);
+            continue;
+        }
         png_byte* out = row.data();
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel;
-            std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, 4);
+            std::memcpy(&pixel, pixels + 4 * x, 4);
             const std::uint32_t alpha = pixel >> 24;
             for (int shift = 16; shift >= 0; shift -= 8) {
                 const std::uint32_t value = (pixel >> shift) & 0xFF;
@@ -312,9 +315,7 @@ bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
                                                : alpha == 0 ? 0
                                                             : (value * 255 + alpha / 2) / alpha);
             }
-            if (!opaque) {
-                *out++ = static_cast<png_byte>(alpha);
-            }
+            *out++ = static_cast<png_byte>(alpha);
         }
         png_write_row(png, row.data());
     }
