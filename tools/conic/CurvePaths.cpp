@@ -94,7 +94,8 @@ void TraceArc(const Arc& arc, FigureWindow window, double step, std::vector<Worl
         const double speed = arc.Speed(t);
         double dt = speed > 0 ? stride / speed : arc.LongestStep;
         dt = std::min(dt, arc.LongestStep);
-        const double next = std::min(t + dt, arc.To);
+        // A step below the resolution of t still moves on.
+        const double next = std::max(std::min(t + dt, arc.To), std::nextafter(t, arc.To));
         const PlanePoint point = arc.At(next);
         double t0 = 0, t1 = 1;
         if (ClipParameters(previous, Minus(point, previous), window, t0, t1)) {
