@@ -15,6 +15,7 @@ cd "$(dirname "$0")"
 # What building and running the programs needs: all that `run` installs.
 RUN_PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
+libcairo2-dev fonts-dejavu-core
 console-setup-linux hershey-fonts-data"
 
 # What every other command adds: the tests and benchmarks, the front ends' tests, the
@@ -23,7 +24,8 @@ TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool tmux libsixel-dev
 clang libclang-rt-14-dev clang-format git time
 emscripten libstb-dev chromium chromium-driver
-dpkg-dev file lintian man-db desktop-file-utils appstream"
+dpkg-dev file lintian man-db desktop-file-utils appstream
+libexpat1-dev nlohmann-json3-dev poppler-utils"
 
 install_missing() {
     missing=""

@@ -259,3 +259,17 @@ std::optional<double> ParseReal(std::string_view text) {
     }
     return negative ? -value : value;
 }
+
+std::optional<double> ParseRealWithDecimalComma(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return ParseReal(text);
+    }
+    if (text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return ParseReal(pointed);
+}

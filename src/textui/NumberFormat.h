@@ -27,3 +27,7 @@ std::string NumberText(double x);
 // one point, an optional exponent from -63 to 63, nothing after. An overflow is invalid,
 // an underflow reads as 0.
 std::optional<double> ParseReal(std::string_view text);
+
+// ParseReal reading one comma as the decimal point, as Italian students write: a text with
+// a comma and a point, or two commas, is invalid.
+std::optional<double> ParseRealWithDecimalComma(std::string_view text);

@@ -125,4 +125,25 @@ TEST(ParseReal, RejectsOverflowAndReadsUnderflowAsZero) {
     EXPECT_EQ(ParseReal(std::string(70, '9') + "e63"), 1e133);
 }
 
+TEST(ParseRealWithDecimalComma, ReadsOneCommaAsThePoint) {
+    const ParseCase cases[] = {
+        {"2,5", 2.5},
+        {"-0,25e2", -25},
+        {",5", 0.5},
+        {"7", 7},
+        {"1.5", 1.5},
+        {"  3,", 3},
+        {"1,5.2", std::nullopt},
+        {"1.5,2", std::nullopt},
+        {"1,,5", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {",", 0},
+        {"1e3,5", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const ParseCase& c : cases) {
+        EXPECT_EQ(ParseRealWithDecimalComma(c.Text), c.Value) << '"' << c.Text << '"';
+    }
+}
+
 } // namespace

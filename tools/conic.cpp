@@ -1,0 +1,45 @@
+// The analysis of any conic on the command line, as text or JSON, and its figure.
+
+#include "analysis/ConicElements.h"
+#include "conic/ConicArguments.h"
+#include "conic/ConicFigure.h"
+#include "conic/ConicJson.h"
+#include "conic/ConicText.h"
+#include "conic/CurvePaths.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const auto parsed = ParseConicToolArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::string* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "travesi-conic: " << *error << "\n";
+        return 2;
+    }
+    const ConicToolOptions& options = std::get<ConicToolOptions>(parsed);
+    if (options.Help) {
+        std::cout << ConicToolUsage();
+        return 0;
+    }
+    const ConicElements elements = ComputeConicElements(MatrixOf(options.Terms));
+    std::cout << (options.Json ? ConicJson(options.Terms, elements)
+                               : ConicReportText(options.Terms, elements))
+              << std::flush;
+    if (!options.FigurePath) {
+        return 0;
+    }
+    FigureRequest request{options.Window.value_or(DefaultWindow(elements)),
+                          options.Width,
+                          options.Height,
+                          options.Show,
+                          options.Bare,
+                          EquationText(options.Terms)};
+    if (!options.Window) {
+        const FigureArea area = PlotAreaOf(options.Width, options.Height, options.Bare);
+        request.Window = WithEqualUnits(request.Window, area.Width, area.Height);
+    }
+    if (const auto failure = WriteFigure(*options.FigurePath, options.Format, elements, request)) {
+        std::cerr << "travesi-conic: " << *failure << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analysis/ConicElements.h"
+#include "conic/ConicArguments.h"
+
+#include <cairo.h>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct FigureRequest {
+    FigureWindow Window;
+    int Width = 800, Height = 800;
+    FigureLayers Show;
+    bool Bare = false;
+    std::string Caption;
+};
+
+// The plot area inside a figure of that size: all of it when bare, else inside the margins
+// of the labels and the caption.
+struct FigureArea {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+FigureArea PlotAreaOf(int width, int height, bool bare);
+
+// The one drawing routine of every format, onto a surface of the request's size.
+void DrawFigure(cairo_t* cr, const ConicElements& elements, const FigureRequest& request);
+
+// Writes the figure whole or not at all: drawn into a temporary file beside `path`, which
+// then takes its name. The one-line reason on failure.
+std::optional<std::string> WriteFigure(const std::filesystem::path& path, FigureFormat format,
+                                       const ConicElements& elements, const FigureRequest& request);
