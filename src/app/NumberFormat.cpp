@@ -188,7 +188,13 @@ std::string NumberText(double x) {
     return ScientificText(x);
 }
 
-std::optional<double> ParseReal(std::string_view text) {
+std::optional<double> ParseReal(std::string_view text, DecimalMark marks) {
+    if (marks == DecimalMark::PointOrComma) {
+        // Either mark counts as the point, so a comma with a point is two points: invalid.
+        std::string pointed(text);
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        return ParseReal(pointed, DecimalMark::Point);
+    }
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) {
         return std::nullopt;

@@ -23,7 +23,10 @@ std::string ScientificText(double x);
 // its whole part fits in 13 characters, the scientific form otherwise.
 std::string NumberText(double x);
 
+// What may separate the decimals: the full edition also takes the comma Italians write.
+enum class DecimalMark { Point, PointOrComma };
+
 // The one number syntax of the program: leading blanks, optional sign, digits with at most
-// one point, an optional exponent from -63 to 63, nothing after. An overflow is invalid,
-// an underflow reads as 0.
-std::optional<double> ParseReal(std::string_view text);
+// one decimal mark, an optional exponent from -63 to 63, nothing after. An overflow is
+// invalid, an underflow reads as 0.
+std::optional<double> ParseReal(std::string_view text, DecimalMark marks = DecimalMark::Point);

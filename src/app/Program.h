@@ -22,5 +22,7 @@ struct Program {
     bool OverflowFlag = false;
     bool TraceStopped = false;
     std::uint8_t MenuEntryCount = 3;
+    // Every coefficient editable, decimal commas, the notable elements; read at start-up.
+    bool FullEdition = false;
     Machine& Pc;
 };

@@ -155,6 +155,7 @@ void ReportLastWords(const Console& text) {
 int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
     try {
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
+        settings.FullEdition = options.FullEdition;
 #ifdef TRAVESI_HAS_WEB
         if (options.Frontend.empty() || options.Frontend == "web") {
             settings.AfterPrint = ShowPrintedScreen;
