@@ -24,12 +24,12 @@ struct ConicElements {
     std::optional<double> SemiAxisB;    // minor, conjugate, radius
     std::optional<double> FocalDistance; // c; 0 for a circle
     std::optional<double> Eccentricity;
-    std::optional<double> Parameter; // p of a parabola: focus to directrix
-    std::vector<PlanePoint> Foci;
+    std::optional<double> Parameter;       // p of a parabola: focus to directrix
+    std::vector<PlanePoint> Foci;          // ellipse, hyperbola: +c then -c along the X axis
     std::vector<PlanePoint> Vertices;      // ellipse: major axis first; hyperbola two; parabola one
     std::vector<LineCoeffs> Directrices;   // the i-th nearer the i-th focus
     std::optional<double> RotationDegrees; // of the reduced equation's X axis
-    std::string ReducedEquation;           // empty where the kind has none
+    std::string ReducedEquation;           // UTF-8 (X², Y²); empty where the kind has none
     bool Equilateral = false;              // hyperbola with a^2 and b^2 within EPS_ZERO
 };
 

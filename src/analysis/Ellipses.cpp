@@ -28,20 +28,25 @@ void WriteCentreCoordinates(Program& p, int firstRow) {
     WriteReal(p, p.Analysis.CentreY);
 }
 
+QuadraticEigenvalues EigenvaluesOf(const ConicMatrix& m, double detA33) {
+    const double s = m.a11 + m.a22;
+    const double fourDet = 4 * detA33;
+    const double r = RootOfNonNegative(s * s - fourDet);
+    return {(s - r) / 2, (s + r) / 2};
+}
+
 LinePair ConicAxes(const ConicMatrix& m, double detA33, PlanePoint centre) {
     if (m.a12 == 0) {
         return {{1, 0, PlainZero(-centre.X)}, {0, 1, PlainZero(-centre.Y)}};
     }
-    const double s = m.a11 + m.a22;
-    const double fourDet = 4 * detA33;
-    const double r = RootOfNonNegative(s * s - fourDet);
     // The line through the centre along the eigenvector (a12, lambda - a11).
     auto axisOf = [&](double lambda) {
         const double slope = (lambda - m.a11) / m.a12;
         const double intercept = ((m.a11 - lambda) / m.a12) * centre.X + centre.Y;
         return LineCoeffs{PlainZero(slope), -1, PlainZero(intercept)};
     };
-    return {axisOf((s - r) / 2), axisOf((s + r) / 2)};
+    const QuadraticEigenvalues lambda = EigenvaluesOf(m, detA33);
+    return {axisOf(lambda.Smaller), axisOf(lambda.Larger)};
 }
 
 double CircleRadiusOf(const ConicMatrix& m, PlanePoint centre) {

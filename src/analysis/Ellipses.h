@@ -8,6 +8,12 @@ struct Program;
 // eigenvector lines (slope, -1, intercept), First for the smaller eigenvalue.
 LinePair ConicAxes(const ConicMatrix& m, double detA33, PlanePoint centre);
 
+// The eigenvalues of the quadratic part, Smaller <= Larger, as ConicAxes takes them.
+struct QuadraticEigenvalues {
+    double Smaller = 0, Larger = 0;
+};
+QuadraticEigenvalues EigenvaluesOf(const ConicMatrix& m, double detA33);
+
 double CircleRadiusOf(const ConicMatrix& m, PlanePoint centre);
 
 // "x = " and "y = " of the centre at column 5 of firstRow and the row below.
