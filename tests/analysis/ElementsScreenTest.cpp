@@ -57,6 +57,8 @@ TEST(ElementsScreen, LongestNumbersStayOnTheirRows) {
         {"-3x^2 + 4xy + 5y^2 - 1e300", Conic(-3, 4, 5, 0, 0, -1e300)},
         {"x^2 + 2xy + y^2 + 1e-9 x + 1e100 y", Conic(1, 2, 1, 1e-9, 1e100, 0)},
         {"-x^2 + 1e-9 xy - y^2 + 1e150 x - 1e150 y", Conic(-1, 1e-9, -1, 1e150, -1e150, 0)},
+        // The semi-axes leave the reals: "indefinito", not a crash.
+        {"2e-5 x^2 + 1e-5 y^2 - 1e307", Conic(2e-5, 0, 1e-5, 0, 0, -1e307)},
     };
     for (const TitledCase& c : cases) {
         TestPc pc;
@@ -77,6 +79,11 @@ TEST(ElementsScreen, LongestNumbersStayOnTheirRows) {
         EXPECT_EQ(ScreenRows(pc), ScreenOf(texts)) << c.Equation;
         EXPECT_GT(lines.size(), 1u) << c.Equation;
     }
+    TestPc overflow;
+    overflow.P.Matrix = Conic(2e-5, 0, 1e-5, 0, 0, -1e307);
+    EXPECT_THROW(ShowConicElements(overflow.P), ScriptExhausted);
+    EXPECT_EQ(overflow.Row(6), "Semiasse maggiore a =             indefinito");
+    EXPECT_EQ(overflow.Row(10), "Fuoco F1:                         (indefinito ; indefinito)");
 }
 
 } // namespace

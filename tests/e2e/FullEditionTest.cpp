@@ -216,4 +216,15 @@ TEST(FullEdition, ClosingPromptKeys) {
     EXPECT_EQ(f.Rows("after")[2], menuTitle);
 }
 
+// A text screen: the same on every adapter, as the drawing's adapter plays no part in it.
+TEST(FullEdition, ElementsScreenOnEveryAdapter) {
+    const std::string keys = Conic("1", "0", "4", "0", "0", "-4") + "e<dump:elements>x6";
+    const std::vector<std::string> vga = RunSession(keys, FULL).Rows("elements");
+    for (const char* adapter : {"cga", "mcga", "ega", "ega64", "egamono", "herc", "pc3270"}) {
+        const Session s = RunSession(keys, {"--edition=full", std::string("--adapter=") + adapter});
+        EXPECT_EQ(s.ExitCode, 0) << adapter;
+        EXPECT_EQ(s.Rows("elements"), vga) << adapter;
+    }
+}
+
 } // namespace
