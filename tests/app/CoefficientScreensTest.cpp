@@ -194,4 +194,20 @@ TEST(FullEditionCoefficientEntry, AnInvalidTextIsErasedAndAskedAgain) {
     EXPECT_EQ(pc.P.Matrix.a11, 1);
 }
 
+TEST(FullEditionCoefficientEntry, TheReviewShowsTheSixTypedCoefficients) {
+    FullEditionPc pc("2<Enter>-3<Enter>4<Enter>5<Enter>0,5<Enter>-7<Enter>sx");
+    CoefficientEntry(pc.P);
+    CoefficientReview(pc.P);
+    EXPECT_EQ(ScreenRows(pc), ScreenOf({TITLE,
+                                        SQUARE_OF_X,
+                                        {5, 5, "Coefficiente di x  : 2"},
+                                        {5, 8, "Coefficiente di xy : -3"},
+                                        SQUARE_OF_Y,
+                                        {5, 11, "Coefficiente di y  : 4"},
+                                        {5, 14, "Coefficiente di x : 5"},
+                                        {5, 17, "Coefficiente di y : 0.5"},
+                                        {5, 20, "Termine noto : -7"},
+                                        {26, 23, "PER CONTINUARE, PREMI UN TASTO"}}));
+}
+
 } // namespace
