@@ -7,7 +7,6 @@
 #include "platform/Console.h"
 #include "platform/Cp437.h"
 
-#include <array>
 #include <optional>
 
 namespace {
@@ -48,11 +47,11 @@ std::vector<ElementLine> CentralConicLines(const ConicElements& e) {
         {"Eccentricità e = c / a =", Number(e.Eccentricity)},
         {"Fuoco F1:", PointText(e.Foci[0])},
         {"Fuoco F2:", PointText(e.Foci[1])}};
-    const std::array<const char*, 4> vertexNames =
-        hyperbola ? std::array<const char*, 4>{"Vertice V1:", "Vertice V2:"}
-                  : std::array<const char*, 4>{
-                        "Vertice A1 (asse maggiore):", "Vertice A2 (asse maggiore):",
-                        "Vertice B1 (asse minore):", "Vertice B2 (asse minore):"};
+    using Names = std::vector<const char*>;
+    const Names vertexNames =
+        hyperbola ? Names{"Vertice V1:", "Vertice V2:"}
+                  : Names{"Vertice A1 (asse maggiore):", "Vertice A2 (asse maggiore):",
+                          "Vertice B1 (asse minore):", "Vertice B2 (asse minore):"};
     for (std::size_t i = 0; i < e.Vertices.size() && i < vertexNames.size(); ++i) {
         lines.push_back({vertexNames[i], PointText(e.Vertices[i])});
     }
