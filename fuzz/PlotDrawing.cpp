@@ -7,6 +7,7 @@
 #include "analysis/Classification.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "plot/CurveTracing.h"
+#include "plot/FociOverlay.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
 #include "plot/RegionDialogs.h"
@@ -222,9 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ToggleConicAxes(p);
     ToggleAsymptotes(p);
+    ToggleFoci(p);
     ExpectSameOutsideArea(framed, Screen(g), g, f);
     ToggleConicAxes(p);
     ToggleAsymptotes(p);
+    ToggleFoci(p);
     if (Screen(g) != drawn) {
         Fail("the overlays drawn twice leave the screen changed");
     }

@@ -31,12 +31,14 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: travesi-soak [--sessions N] [--keys N] [--seed N] [--jobs N] [--timeout SECONDS]\n"
-    "                    [--adapters LIST] [--binary PATH] [--pic2png PATH] [--script N]\n"
+    "                    [--adapters LIST] [--edition demo|full] [--binary PATH]\n"
+    "                    [--pic2png PATH] [--script N]\n"
     "  Runs --sessions sessions (1000) of --keys random keys (500) through the headless\n"
     "  program, each script on every adapter of LIST in turn (default all: cga,mcga,ega,ega64,\n"
     "  egamono,herc,vga,pc3270,none), --jobs at a time (one per core), each within --timeout\n"
-    "  (30). A failing session prints its seed and the shortest key script that still fails;\n"
-    "  the exit code is then 1. --script N prints session N's script.";
+    "  (30), in the program's --edition (demo). A failing session prints its seed and the\n"
+    "  shortest key script that still fails; the exit code is then 1. --script N prints\n"
+    "  session N's script.";
 
 // A long soak says now and then how far it has come.
 constexpr int PROGRESS_EVERY = 1000;
@@ -56,6 +58,7 @@ struct Settings {
     int Jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     std::chrono::milliseconds Timeout{30000};
     std::vector<std::string> Adapters = ALL_ADAPTERS;
+    std::string Edition = "demo";
     std::optional<int> ShowSession; // print this session's script instead of running
 };
 
@@ -127,6 +130,11 @@ Settings ParseSettings(const std::vector<std::string>& args) {
             settings.ShowSession = ParsedNumber<int>(option, value);
         } else if (option == "--adapters") {
             settings.Adapters = AdapterList(value);
+        } else if (option == "--edition") {
+            if (value != "demo" && value != "full") {
+                throw UsageError{"--edition is demo or full, not \"" + value + "\""};
+            }
+            settings.Edition = value;
         } else {
             throw UsageError{"unknown option " + option};
         }
@@ -189,9 +197,9 @@ SessionReport RunSession(const Settings& settings, const fs::path& folder,
     const auto start = std::chrono::steady_clock::now();
     const ChildResult run = RunChild(
         settings.Binary,
-        {"--frontend=headless", "--adapter=" + adapter, "--keys-file=" + (folder / "keys").string(),
-         "--dump-dir=" + (folder / "dumps").string(), "--drive=C:" + (folder / "drive").string(),
-         "--drive=D:" + (folder / "ddrive").string()},
+        {"--frontend=headless", "--adapter=" + adapter, "--edition=" + settings.Edition,
+         "--keys-file=" + (folder / "keys").string(), "--dump-dir=" + (folder / "dumps").string(),
+         "--drive=C:" + (folder / "drive").string(), "--drive=D:" + (folder / "ddrive").string()},
         folder / "cwd", settings.Timeout);
     SessionOutcome outcome{.TimedOut = run.TimedOut,
                            .Signal = run.Signal,
@@ -340,8 +348,8 @@ int Soak(const Settings& settings) {
               [](const Failure& a, const Failure& b) { return a.Session < b.Session; });
     for (const Failure& failure : failures) {
         std::cout << "travesi-soak: session " << failure.Session << " (seed " << settings.Seed
-                  << ", --keys " << settings.Keys << ", adapter " << failure.Adapter
-                  << ") fails: " << failure.Fault << "\n"
+                  << ", --keys " << settings.Keys << ", adapter " << failure.Adapter << ", edition "
+                  << settings.Edition << ") fails: " << failure.Fault << "\n"
                   << "travesi-soak: its script: travesi-soak --seed " << settings.Seed << " --keys "
                   << settings.Keys << " --adapters " << adapterList << " --script "
                   << failure.Session << "\n";

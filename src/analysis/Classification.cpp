@@ -1,5 +1,6 @@
 #include "analysis/Classification.h"
 
+#include "analysis/ElementsScreen.h"
 #include "analysis/Ellipses.h"
 #include "analysis/EmptySet.h"
 #include "analysis/Hyperbolas.h"
@@ -97,10 +98,18 @@ void AnalyseConic(Program& p) {
             ReportHyperbolic(p, kind);
         }
     }
-    WriteAt(p, 9, 25, "Premi \"M\" per vedere la matrice, un altro tasto per continuare");
+    if (p.FullEdition) {
+        WriteAt(p, 1, 25,
+                "Premi \"M\" per la matrice, \"E\" per gli elementi notevoli, un altro tasto: "
+                "avanti");
+    } else {
+        WriteAt(p, 9, 25, "Premi \"M\" per vedere la matrice, un altro tasto per continuare");
+    }
     const std::uint8_t key = p.Pc.Kbd.ReadChar();
     if (key == 'M' || key == 'm') {
         ShowConicMatrix(p);
+    } else if (p.FullEdition && (key == 'E' || key == 'e')) {
+        ShowConicElements(p);
     }
 }
 

@@ -2,8 +2,9 @@
 
 struct Program;
 
-// Shows the six coefficients, reads those this edition lets the user change (y^2 and the
-// known term) straight into the matrix, and repeats until the user confirms.
+// Shows the six coefficients, reads those the edition lets the user change (the demo: y^2
+// and the known term; the full edition: all six) into the matrix, and repeats until the
+// user confirms.
 void CoefficientEntry(Program& p);
 
 // The same screen, every value only shown; returns after a key press.

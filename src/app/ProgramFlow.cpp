@@ -70,6 +70,7 @@ void ShutDown(Program& p) {
 } // namespace
 
 void RunProgram(Program& p) {
+    p.FullEdition = p.Pc.Sys.Settings().FullEdition;
     p.Pc.Sys.OpenPrinter();
     p.Pc.Con.SetColours(15, 0);
     InstallGraphics(p);
@@ -89,7 +90,7 @@ void TitleScreen(Program& p) {
     p.Pc.Gfx.SetBackColour(0);
     p.Pc.Gfx.LeaveGraphMode();
     SetCursorVisible(p, false);
-    ShowCredits(p, "TRAVESI", "\"demo\"", "1996");
+    ShowCredits(p, "TRAVESI", p.FullEdition ? "\"completa\"" : "\"demo\"", "1996");
     ResetDefaults(p);
     WriteCentred(p, 22, "Premi un tasto per iniziare");
     WaitKey(p);

@@ -71,7 +71,7 @@ void EditAspect(Program& p) {
         if (line.empty()) {
             break;
         }
-        if (const std::optional<double> value = ParseReal(line)) {
+        if (const std::optional<double> value = ParseTypedReal(p, line)) {
             p.Config.ASPECT = *value;
             break;
         }

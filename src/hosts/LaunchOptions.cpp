@@ -79,6 +79,11 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std:
                 return "unknown adapter: " + value;
             }
             options.Adapter = *number;
+        } else if (name == "edition") {
+            if (!OneOf(value, {"demo", "full"})) {
+                return "--edition must be demo or full: " + value;
+            }
+            options.FullEdition = value == "full";
         } else if (name == "keys") {
             options.Keys = value;
         } else if (name == "keys-file") {
@@ -125,6 +130,7 @@ std::string UsageText() {
     return "usage: travesi [--frontend=" + frontends +
            "]\n"
            "               [--adapter=cga|mcga|ega|ega64|egamono|herc|vga|pc3270|none]\n"
+           "               [--edition=demo|full]\n"
            "               [--keys=SCRIPT | --keys-file=FILE] [--dump-dir=DIR]\n"
            "               [--drive=X:PATH]... [--print-command=CMD] [--scale=N]\n"
            "               [--terminal-graphics=auto|sixel|symbols] [--help] [--version]\n";

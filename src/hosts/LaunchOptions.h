@@ -11,6 +11,7 @@
 struct LaunchOptions {
     std::string Frontend; // window | terminal | headless; empty: window when a display is there
     int Adapter = 9;
+    bool FullEdition = false; // --edition=full: every coefficient editable, the elements
     std::optional<std::string> Keys;
     std::optional<std::filesystem::path> KeysFile;
     std::filesystem::path DumpDir = ".";

@@ -156,6 +156,7 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
                   std::string_view pictureTag) {
     try {
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
+        settings.FullEdition = options.FullEdition;
 #ifdef TRAVESI_HAS_WEB
         if (options.Frontend.empty() || options.Frontend == "web") {
             settings.AfterPrint = ShowPrintedScreen;

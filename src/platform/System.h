@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-// How the emulated PC is set up by the launcher; none of it reaches the program.
+// How the emulated PC is set up by the launcher. The program sees it only through the
+// machine: detection finds the adapter, start-up reads the edition.
 struct MachineSettings {
     int Adapter = 9;                              // what graphics detection finds; 0: none
     std::map<char, std::filesystem::path> Drives; // 'C' is the start directory
@@ -16,6 +17,7 @@ struct MachineSettings {
     std::shared_ptr<FileCalls> Calls = nullptr;   // the drives' file calls; none: the host's
     // The front end's own step once a screen is printed (the page opens the picture).
     std::function<void(const std::filesystem::path&)> AfterPrint = nullptr;
+    bool FullEdition = false; // the edition the program runs as: demo unless set
 };
 
 // Raised by System::Exit; the launcher ends the process with Code.

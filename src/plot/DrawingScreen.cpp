@@ -1,6 +1,8 @@
 #include "plot/DrawingScreen.h"
 
+#include "analysis/ConicElements.h"
 #include "plot/CurveTracing.h"
+#include "plot/FociOverlay.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
 #include "state/Program.h"
@@ -11,13 +13,19 @@
 
 namespace {
 
-// The band of the text column where the command list lives, from 9 to 15 lines down.
+// The band of the text column where the command list lives, from 9 lines down.
 void SetViewToCommandBand(Program& p, int th) {
-    p.Pc.Gfx.SetView(0, 9 * th, p.Frame.AreaLeft - 2, 15 * th, false);
+    p.Pc.Gfx.SetView(0, 9 * th, p.Frame.AreaLeft - 2, (9 + p.CommandBandLines) * th, false);
+}
+
+// The full edition's command 6, for the conics that have foci.
+bool ListsFociCommand(const Program& p) {
+    return p.FullEdition && !ComputeConicElements(p.Matrix).Foci.empty();
 }
 
 bool Accepted(const Program& p, KeyCode key) {
-    return (key >= 1 && key <= p.MenuEntryCount) || key == KEY_ESC || key == KEY_F2;
+    return (key >= 1 && key <= p.MenuEntryCount) || key == KEY_ESC || key == KEY_F2 ||
+           (key == 6 && ListsFociCommand(p));
 }
 
 } // namespace
@@ -53,6 +61,9 @@ void DrawingScreen(Program& p) {
         case 5:
             ToggleAsymptotes(p);
             break;
+        case 6:
+            ToggleFoci(p);
+            break;
         default:
             break;
         }
@@ -78,7 +89,15 @@ void DrawCommandBar(Program& p) {
     }
     if (p.Analysis.HasAsymptotes) {
         g.DrawText(1, y, "5=ASINTOTI");
+        y += th;
         p.MenuEntryCount = 5;
+    }
+    p.CommandBandLines = 6;
+    if (ListsFociCommand(p)) {
+        g.DrawText(1, y, "6=FUOCHI  ");
+        if (p.MenuEntryCount == 5) {
+            p.CommandBandLines = 7;
+        }
     }
     SetViewToArea(p);
 }

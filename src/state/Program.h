@@ -22,5 +22,9 @@ struct Program {
     bool OverflowFlag = false;
     bool TraceStopped = false;
     std::uint8_t MenuEntryCount = 3;
+    // The command list's band, in lines of TH from 9 TH down: one more for a sixth command.
+    std::uint8_t CommandBandLines = 6;
+    // Every coefficient editable, decimal commas, the notable elements; read at start-up.
+    bool FullEdition = false;
     Machine& Pc;
 };

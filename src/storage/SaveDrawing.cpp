@@ -52,7 +52,8 @@ void SaveDrawing(Program& p, std::string_view tag) {
     SaveRequest request;
     request.Tag = tag.substr(0, 2);
 
-    g.SetView(0, 9 * th, textRight, 15 * th, false);
+    const int bandBottom = (9 + p.CommandBandLines) * th;
+    g.SetView(0, 9 * th, textRight, bandBottom, false);
     g.ClearView();
     g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
     request.ImageSize = g.ImageBytes(0, 0, g.MaxX(), g.MaxY());
@@ -63,7 +64,7 @@ void SaveDrawing(Program& p, std::string_view tag) {
         WritePicture(p, request);
     }
 
-    g.SetView(0, 9 * th, textRight, 16 * th, false);
+    g.SetView(0, 9 * th, textRight, bandBottom + th, false);
     g.ClearView();
     g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
 }

@@ -21,6 +21,10 @@ std::string LastValidLine(double last) {
     return ("Ultimo valore valido inserito: " + RealToText(last)).substr(0, Console::COLUMNS);
 }
 
+std::optional<double> ParseTypedReal(const Program& p, std::string_view text) {
+    return ParseReal(text, p.FullEdition ? DecimalMark::PointOrComma : DecimalMark::Point);
+}
+
 void WriteReal(Program& p, double x) {
     p.Pc.Con.Write(NumberText(x));
 }
@@ -42,7 +46,7 @@ void ReadReal(Program& p, double& out, double last) {
             WriteReal(p, out);
             break;
         }
-        if (std::optional<double> value = ParseReal(typed)) {
+        if (std::optional<double> value = ParseTypedReal(p, typed)) {
             out = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
             break;
         }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct Program;
 
 // Row 25 while a number is read: the value that an empty entry keeps.
 std::string LastValidLine(double last);
+
+// A typed number in the edition's syntax: the full edition also takes a decimal comma.
+std::optional<double> ParseTypedReal(const Program& p, std::string_view text);
 
 // At the cursor, in the program's number format.
 void WriteReal(Program& p, double x);

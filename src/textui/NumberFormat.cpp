@@ -188,7 +188,13 @@ std::string NumberText(double x) {
     return ScientificText(x);
 }
 
-std::optional<double> ParseReal(std::string_view text) {
+std::optional<double> ParseReal(std::string_view text, DecimalMark marks) {
+    if (marks == DecimalMark::PointOrComma) {
+        // Either mark counts as the point, so a comma with a point is two points: invalid.
+        std::string pointed(text);
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        return ParseReal(pointed, DecimalMark::Point);
+    }
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) {
         return std::nullopt;
@@ -258,18 +264,4 @@ std::optional<double> ParseReal(std::string_view text) {
         return std::nullopt;
     }
     return negative ? -value : value;
-}
-
-std::optional<double> ParseRealWithDecimalComma(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) {
-        return ParseReal(text);
-    }
-    if (text.find(',', comma + 1) != std::string_view::npos ||
-        text.find('.') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string pointed(text);
-    pointed[comma] = '.';
-    return ParseReal(pointed);
 }

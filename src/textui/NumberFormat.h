@@ -23,11 +23,10 @@ std::string ScientificText(double x);
 // its whole part fits in 13 characters, the scientific form otherwise.
 std::string NumberText(double x);
 
-// The one number syntax of the program: leading blanks, optional sign, digits with at most
-// one point, an optional exponent from -63 to 63, nothing after. An overflow is invalid,
-// an underflow reads as 0.
-std::optional<double> ParseReal(std::string_view text);
+// What may separate the decimals: the full edition also takes the comma Italians write.
+enum class DecimalMark { Point, PointOrComma };
 
-// ParseReal reading one comma as the decimal point, as Italian students write: a text with
-// a comma and a point, or two commas, is invalid.
-std::optional<double> ParseRealWithDecimalComma(std::string_view text);
+// The one number syntax of the program: leading blanks, optional sign, digits with at most
+// one decimal mark, an optional exponent from -63 to 63, nothing after. An overflow is
+// invalid, an underflow reads as 0.
+std::optional<double> ParseReal(std::string_view text, DecimalMark marks = DecimalMark::Point);

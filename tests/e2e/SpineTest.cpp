@@ -107,6 +107,10 @@ TEST(Launcher, BadOptionsAndScripts) {
     EXPECT_EQ(badOption.Output.substr(0, badOption.Output.find('\n')),
               "travesi: unknown option: --colour=red");
     EXPECT_NE(badOption.Output.find("usage: travesi"), std::string::npos);
+    BinaryRun badEdition = RunBinary("--frontend=headless --edition=completa");
+    EXPECT_EQ(badEdition.ExitCode, 2);
+    EXPECT_EQ(badEdition.Output.substr(0, badEdition.Output.find('\n')),
+              "travesi: --edition must be demo or full: completa");
 
     const TempDir dir;
     BinaryRun badScript =

@@ -14,6 +14,7 @@ TEST(LaunchOptions, Defaults) {
     const auto& options = std::get<LaunchOptions>(parsed);
     EXPECT_EQ(options.Frontend, "");
     EXPECT_EQ(options.Adapter, 9);
+    EXPECT_FALSE(options.FullEdition);
     EXPECT_FALSE(options.Keys);
     EXPECT_EQ(options.DumpDir, ".");
     EXPECT_TRUE(options.Drives.empty());
@@ -49,6 +50,15 @@ TEST(LaunchOptions, Adapters) {
     }
 }
 
+TEST(LaunchOptions, Editions) {
+    const std::pair<const char*, bool> cases[] = {{"demo", false}, {"full", true}};
+    for (const auto& [name, full] : cases) {
+        auto parsed = Parse({"--edition=full", std::string("--edition=") + name});
+        ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed)) << name;
+        EXPECT_EQ(std::get<LaunchOptions>(parsed).FullEdition, full) << name;
+    }
+}
+
 TEST(LaunchOptions, BadOptionsGiveOneLineReasons) {
     const std::vector<std::string> bad[] = {
         {"--frontend=web"},
@@ -62,6 +72,9 @@ TEST(LaunchOptions, BadOptionsGiveOneLineReasons) {
         {"--keys"},
         {"--keys=a", "--keys-file=f"},
         {"--terminal-graphics=ascii"},
+        {"--edition=completa"},
+        {"--edition=Full"},
+        {"--edition="},
     };
     for (const auto& args : bad) {
         auto parsed = Parse(args);

@@ -119,31 +119,40 @@ TEST(ParseReal, AcceptsTheNumberSyntaxOnly) {
     }
 }
 
+TEST(ParseReal, DecimalCommaWhereTheEditionTakesIt) {
+    struct CommaCase {
+        const char* Text;
+        std::optional<double> WithComma; // DecimalMark::PointOrComma
+    };
+    const CommaCase cases[] = {
+        {"2,5", 2.5},
+        {"-0,25e2", -25},
+        {",5", 0.5},
+        {"5,", 5},
+        {",", 0},
+        {"  -3,75E-1", -0.375},
+        {"2.5", 2.5},
+        {"1,5.2", std::nullopt},
+        {"1.5,2", std::nullopt},
+        {"1,,5", std::nullopt},
+        {"1,5,", std::nullopt},
+        {"1e2,5", std::nullopt},
+        {"1,5 ", std::nullopt},
+        {",e5", 0}, // as ".e5": a lone mark reads as 0
+    };
+    for (const CommaCase& c : cases) {
+        EXPECT_EQ(ParseReal(c.Text, DecimalMark::PointOrComma), c.WithComma)
+            << '"' << c.Text << '"';
+        if (std::string_view(c.Text).find(',') != std::string_view::npos) {
+            EXPECT_EQ(ParseReal(c.Text), std::nullopt) << '"' << c.Text << '"';
+        }
+    }
+}
+
 TEST(ParseReal, RejectsOverflowAndReadsUnderflowAsZero) {
     EXPECT_EQ(ParseReal(std::string(300, '9') + "e63"), std::nullopt);
     EXPECT_EQ(ParseReal("0." + std::string(400, '0') + "1e-63"), 0.0);
     EXPECT_EQ(ParseReal(std::string(70, '9') + "e63"), 1e133);
-}
-
-TEST(ParseRealWithDecimalComma, ReadsOneCommaAsThePoint) {
-    const ParseCase cases[] = {
-        {"2,5", 2.5},
-        {"-0,25e2", -25},
-        {",5", 0.5},
-        {"7", 7},
-        {"1.5", 1.5},
-        {"  3,", 3},
-        {"1,5.2", std::nullopt},
-        {"1.5,2", std::nullopt},
-        {"1,,5", std::nullopt},
-        {"1,2,3", std::nullopt},
-        {",", 0},
-        {"1e3,5", std::nullopt},
-        {"abc", std::nullopt},
-    };
-    for (const ParseCase& c : cases) {
-        EXPECT_EQ(ParseRealWithDecimalComma(c.Text), c.Value) << '"' << c.Text << '"';
-    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // its unlit phase. The browser test compares the page's pictures with these.
 //
 // usage: web_screen_reference --keys=SCRIPT --dump-dir=DIR [--adapter=NAME] [--drive=X:PATH]
+//                             [--edition=demo|full]
 // Drive C: is the dump folder unless given. Exit code 0 once the script is used up.
 
 #include "app/ProgramFlow.h"
@@ -77,6 +78,7 @@ std::vector<ScriptEvent> ParsedOrThrow(const std::string& keys) {
 
 int Run(const LaunchOptions& options) {
     MachineSettings settings{options.Adapter, options.Drives, options.PrintCommand};
+    settings.FullEdition = options.FullEdition;
     settings.Drives.try_emplace('C', options.DumpDir);
     for (auto& [letter, path] : settings.Drives) {
         path = std::filesystem::absolute(path);

@@ -40,6 +40,10 @@ const CRISP = TO_MENU + DRAWING + "<dump:drawing>";
 const CRISP_REPEAT = 2;
 // Another adapter through the page parameter: the Hercules monochrome screen.
 const HERCULES = "<dump:credits>" + TO_MENU + DRAWING + "<dump:drawing>";
+// The full edition through the page parameter: its credits, its elements screen, the
+// drawing with its foci.
+const FULL_EDITION = "<dump:credits>x" + "<Enter>".repeat(6) + "s<dump:prompt>e<dump:elements>x" +
+    DRAWING + "6<dump:foci>";
 
 const LOAD_TIMEOUT_MS = 60000;
 // The page as one file, for opening from the disk.
@@ -98,7 +102,7 @@ function runNative(what, binary, args, expectedCodes) {
 }
 
 // The headless front end's dumps and the reference pictures of one script.
-function nativeRuns(options, script, adapter, folder) {
+function nativeRuns(options, script, adapter, folder, extraArgs = []) {
     const headless = path.join(folder, "headless");
     const reference = path.join(folder, "reference");
     for (const dir of [headless, reference]) {
@@ -109,9 +113,9 @@ function nativeRuns(options, script, adapter, folder) {
     // Exit code 3: the script is used up while the program waits, as the page ends up.
     runNative("travesi", options.travesi,
         ["--frontend=headless", `--adapter=${adapter}`, `--keys=${script}`,
-         `--dump-dir=${headless}`, `--drive=C:${drive}`], [3]);
+         `--dump-dir=${headless}`, `--drive=C:${drive}`, ...extraArgs], [3]);
     runNative("web_screen_reference", options.reference,
-        [`--adapter=${adapter}`, `--keys=${script}`, `--dump-dir=${reference}`], [0]);
+        [`--adapter=${adapter}`, `--keys=${script}`, `--dump-dir=${reference}`, ...extraArgs], [0]);
     return { headless, reference, drive };
 }
 
@@ -656,7 +660,9 @@ function expectations(options, work) {
                `--dump-dir=${live}`, `--drive=C:${path.join(live, "C")}`], [3]);
     const hercules = nativeRuns(options, HERCULES, "herc", path.join(work, "herc"));
     const crisp = nativeRuns(options, CRISP, "vga", path.join(work, "crisp"));
-    return { session, viewerPng, liveDrive: path.join(live, "C"), hercules, crisp };
+    const full = nativeRuns(options, FULL_EDITION, "vga", path.join(work, "full"),
+                            ["--edition=full"]);
+    return { session, viewerPng, liveDrive: path.join(live, "C"), hercules, crisp, full };
 }
 
 async function checkPage(browser, server, expected) {
@@ -706,6 +712,11 @@ async function checkPage(browser, server, expected) {
     await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));
     await browser.waitForState(["waiting"], "the Hercules session");
     await compareSession(browser, HERCULES, expected.hercules, "herc");
+
+    // The full edition through the page parameter.
+    await browser.open(pageUrl(server, { edition: "full", keys: FULL_EDITION }));
+    await browser.waitForState(["waiting"], "the full edition");
+    await compareSession(browser, FULL_EDITION, expected.full, "full");
 
     // The visible canvas itself, at a size where the fit is exact.
     await browser.open(pageUrl(server, { keys: CRISP }));

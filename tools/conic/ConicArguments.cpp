@@ -174,7 +174,7 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
                " given (see --help)";
     }
     for (std::size_t i = 0; i < terms.size(); ++i) {
-        const std::optional<double> value = ParseRealWithDecimalComma(terms[i]);
+        const std::optional<double> value = ParseReal(terms[i], DecimalMark::PointOrComma);
         if (!value) {
             return std::string("coefficient ") + COEFFICIENT_NAMES[i] + ": " + Quoted(terms[i]) +
                    " is not a number";

@@ -259,6 +259,9 @@
     if (params.has('adapter')) {
       args.push('--adapter=' + params.get('adapter'));
     }
+    if (params.has('edition')) {
+      args.push('--edition=' + params.get('edition'));
+    }
     if (params.has('keys')) {
       args.push('--keys=' + params.get('keys'));
     }
