@@ -14,7 +14,7 @@
 struct ConicElements {
     ConicKind Kind = ConicKind::Unclassifiable;
     Invariants ConicInvariants;
-    std::optional<PlanePoint> Centre;   // whenever DetA33 != 0
+    std::optional<PlanePoint> Centre;   // whenever DetA33 != 0, unless an invariant overflowed
     std::optional<PlanePoint> Vertex;   // parabola
     std::optional<double> Radius;       // circle
     std::vector<LineCoeffs> Axes;       // ellipse, hyperbola: major/transverse first; parabola: one

@@ -78,8 +78,12 @@ TEST(ConicTool, WritesTheAnalysisAsItalianTextByDefault) {
                           "Angolo dell'asse maggiore: 0°\n");
     EXPECT_EQ(run.Stderr, "");
     const ToolRun lines = RunConicTool({"1", "0", "-1", "0", "0", "0"});
-    EXPECT_NE(lines.Stdout.find("Retta: y = x\nRetta: y = -x\n"), std::string::npos)
+    EXPECT_NE(lines.Stdout.find("Punto comune delle rette: (0 ; 0)\nRetta: y = x\n"
+                                "Retta: y = -x\n"),
+              std::string::npos)
         << lines.Stdout;
+    const ToolRun imaginary = RunConicTool({"1", "0", "1", "0", "0", "1"});
+    EXPECT_EQ(imaginary.Stdout.find("Centro"), std::string::npos) << imaginary.Stdout;
     EXPECT_NE(lines.Stdout.find("fuochi"), std::string::npos);
 }
 

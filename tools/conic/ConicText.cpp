@@ -120,9 +120,12 @@ std::string ConicReportText(const Coefficients& terms, const ConicElements& e) {
     report.Line("Conica: ", KindText(kind));
     report.Line("Determinante della matrice: ", NumberText(e.ConicInvariants.MatrixDet));
     report.Line("det A33: ", NumberText(e.ConicInvariants.DetA33));
+    // An imaginary ellipse has a centre too, but no point to show.
     if (kind == ConicKind::Point) {
         report.Line("Punto: ", PointText(*e.Centre));
-    } else if (e.Centre) {
+    } else if (kind == ConicKind::IntersectingLines) {
+        report.Line("Punto comune delle rette: ", PointText(*e.Centre));
+    } else if (e.Centre && kind != ConicKind::EmptySet) {
         report.Line("Centro: ", PointText(*e.Centre));
     }
     if (e.Radius) {
