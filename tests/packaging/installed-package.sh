@@ -26,7 +26,8 @@ dpkg -x "$deb" "$root" || { echo "dpkg -x $deb failed" >&2; exit 1; }
 bin=$root/usr/bin
 share=$root/usr/share
 
-for file in bin/travesi bin/travesi-pic2png share/man/man1/travesi.1.gz \
+for file in bin/travesi bin/travesi-pic2png bin/travesi-conic share/man/man1/travesi.1.gz \
+    share/man/man1/travesi-conic.1.gz \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/travesi/copyright \
     share/doc/travesi/changelog.gz; do
