@@ -14,7 +14,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "in Italian.\n"
     "\n"
     "It runs in a desktop window, in a terminal, or headless, driven by a key\n"
-    "script.")
+    "script. travesi-conic gives the same analysis on the command line, as\n"
+    "text or JSON, with figures as SVG, PDF or PNG.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
@@ -28,4 +29,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TRAVESI_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# travesi-conic writes its figures' labels in a font that fontconfig finds.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
 include(CPack)
