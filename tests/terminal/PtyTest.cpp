@@ -191,15 +191,20 @@ TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
             ASSERT_TRUE(program.WaitFor("\x1b[c"));
             program.Type(c.Reply);
         }
-        const std::string braille = "\u2800";
-        ASSERT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : braille));
+        // Symbols come with the screen's texts as characters; a sixel image holds both.
+        const std::string braille = "\u28B8";
+        const std::string legend = "ascisse";
+        ASSERT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : legend));
         program.ReadUntilQuiet();
         EXPECT_EQ(program.Output().find(c.Sixel ? braille : "\x1bP"), std::string::npos);
+        if (c.Sixel) {
+            EXPECT_EQ(program.Output().find(legend), std::string::npos);
+        }
 
         // A resize draws the whole picture again, and only that.
         const std::size_t before = program.Output().size();
         program.Resize(81, 25);
-        EXPECT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : braille, before));
+        EXPECT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : legend, before));
         program.ReadUntilQuiet();
         const std::string redraw = program.Output().substr(before);
         const std::string name = c.Sixel ? "sixel" : "symbols";

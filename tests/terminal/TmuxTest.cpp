@@ -40,7 +40,7 @@ TEST(TerminalInTmux, RunsASessionByKeyboardAndLeavesTheTerminalAsItWas) {
     tmux.SendKeys({"2", "Enter", "Enter", "Enter", "s"});
     // The hyperbola in braille and block symbols, filling a 4:3 area in the middle
     // of the 80x25 pane: 67 columns (a cell is twice as tall as it is wide).
-    const std::vector<std::string> drawing = tmux.WaitForText("\u2800");
+    const std::vector<std::string> drawing = tmux.WaitForText("5=ASINTOTI");
     int inked = 0;
     for (const std::string& row : drawing) {
         const std::u32string cells = Decoded(row);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "hosts/terminal/TerminalPicture.h"
+#include "platform/GfxTextRecord.h"
 #include "platform/Host.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,7 +36,8 @@ private:
 
     void DrawText(const Console& text, CellArea area);
     void DrawEnlargeRequest(int columns, int rows);
-    void DrawSymbols(const IndexedPicture& picture, int columns, int rows);
+    void DrawSymbols(const IndexedPicture& picture, std::span<const DrawnText> texts, int columns,
+                     int rows);
     void DrawSixel(const IndexedPicture& picture, int columns, int rows);
 
     PictureMode mode_;
