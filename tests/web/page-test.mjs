@@ -638,7 +638,7 @@ function expectations(options, work) {
     const session = nativeRuns(options, SESSION, "vga", path.join(work, "session"));
     const viewerPng = path.join(session.headless, `${SAVED_PICTURE}.png`);
     runNative("travesi-pic2png", options.pic2png,
-              [path.join(session.drive, SAVED_PICTURE), viewerPng], [0]);
+              [path.join(session.drive, SAVED_PICTURE), viewerPng, "--display"], [0]);
     // Drive C: once the live keys have saved and printed.
     const live = path.join(work, "live");
     fs.mkdirSync(path.join(live, "C"), { recursive: true });
