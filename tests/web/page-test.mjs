@@ -633,6 +633,44 @@ async function checkPrintTab(browser, printed) {
     }
 }
 
+// After the way out the screen is cleared, as on the PC, and the screen area says so, with a
+// button that starts the program again on the same drive C:, without the keys typed ahead.
+async function checkEndScreen(browser) {
+    const end = await browser.run(
+        "const e = document.getElementById('ended'); const c = document.getElementById('screen');" +
+        "const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;" +
+        "let lit = 0; for (let i = 0; i < data.length; i += 4) {" +
+        " lit += data[i] || data[i + 1] || data[i + 2] ? 1 : 0; }" +
+        "const box = e.getBoundingClientRect(), screen = c.getBoundingClientRect();" +
+        "return {shown: !e.hidden, text: e.innerText, lit, button: !!e.querySelector('button')," +
+        " onScreen: box.width === screen.width && box.height === screen.height," +
+        " size: parseFloat(getComputedStyle(e).fontSize)};");
+    if (!end.shown || !end.text.includes("TRAVESI è terminato") || !end.button) {
+        fail(`the end screen is not shown as it should be: ${JSON.stringify(end)}`);
+    }
+    if (end.lit !== 0) {
+        fail(`after the way out the canvas still shows ${end.lit} lit pixels`);
+    }
+    if (!end.onScreen || end.size < 20) {
+        fail(`the end notice is not large on the screen area: ${JSON.stringify(end)}`);
+    }
+    await browser.run("document.querySelector('#ended button').click();");
+    // The page that ended is still there until the browser has left it.
+    for (let tries = 0; tries < 200; ++tries) {
+        const state = await browser.run("return window.travesi ? window.travesi.state : null;");
+        if (state !== "ended") {
+            break;
+        }
+        await sleep(50);
+    }
+    await browser.waitForState(["waiting"], "the restart");
+    const restarted = await browser.run(
+        "return {search: location.search, ended: !document.getElementById('ended').hidden};");
+    if (restarted.search.includes("keys=") || restarted.ended) {
+        fail(`the restart button did not start the program afresh: ${JSON.stringify(restarted)}`);
+    }
+}
+
 // What the page must show and leave, from the native programs.
 function expectations(options, work) {
     const session = nativeRuns(options, SESSION, "vga", path.join(work, "session"));
@@ -683,6 +721,7 @@ async function checkPage(browser, server, expected) {
     if (exitCode !== 0) {
         fail(`the program ended with exit code ${exitCode} after the key 6`);
     }
+    await checkEndScreen(browser);
 
     // The saved drawings and the print outlive a reload in the same profile.
     loaded = Date.now();

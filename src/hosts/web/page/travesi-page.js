@@ -15,6 +15,7 @@
   const monitor = document.getElementById('monitor');
   const filesPanel = document.getElementById('files');
   const messages = document.getElementById('messages');
+  const endScreen = document.getElementById('ended');
   const context = canvas.getContext('2d');
   const source = document.createElement('canvas');   // the picture, pixel for pixel
   const repeated = document.createElement('canvas'); // each pixel repeated a whole number of times
@@ -273,15 +274,36 @@
     });
   }
 
+  // Once drive C: is in the browser's storage, the page again, without the keys typed ahead.
+  function restart() {
+    if (syncing) {
+      setTimeout(restart, 50);
+      return;
+    }
+    const params = new URLSearchParams(location.search);
+    params.delete('keys');
+    const query = params.toString();
+    location.href = location.pathname + (query ? '?' + query : '');
+  }
+
   function ended(code) {
     travesi.exitCode = code;
     travesi.state = 'ended';
-    tell('TRAVESI è terminato' + (code ? ' (codice ' + code + ')' : '') +
-         ': ricarica la pagina per ricominciare.');
+    if (code === 0) {
+      // The program cleared its screen on the way out.
+      pictures = null;
+      clearTimeout(blinkTimer);
+      draw();
+    }
+    tell('TRAVESI è terminato' + (code ? ' (codice ' + code + ')' : '') + '.');
+    endScreen.hidden = false;
+    endScreen.querySelector('button').focus();
     if (!syncing) {
       sync();
     }
   }
+
+  endScreen.querySelector('button').addEventListener('click', restart);
 
   window.Module = {
     arguments: programArguments(),
