@@ -11,7 +11,7 @@ set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="build-essential cmake ninja-build pkg-config
-libsdl2-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
+libsdl2-dev libx11-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 console-setup-linux hershey-fonts-data
 xvfb xauth xdotool tmux libsixel-dev

@@ -110,7 +110,7 @@ void TextRecord::Shown(std::int64_t x, std::int64_t y, const PixelRect& area,
                        std::span<const std::uint8_t> image) {
     Cleared(area);
     const auto capture = std::find_if(captures_.rbegin(), captures_.rend(), [&](const Capture& c) {
-        return std::ranges::equal(c.Image, image);
+        return std::equal(c.Image.begin(), c.Image.end(), image.begin(), image.end());
     });
     if (capture == captures_.rend()) {
         return;
