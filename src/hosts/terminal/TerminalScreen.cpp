@@ -121,6 +121,11 @@ void TerminalScreen::Present(const Display& display) {
     rows_ = rows;
 }
 
+void TerminalScreen::Forget() {
+    shown_ = Shown::Nothing;
+    clearok(curscr, TRUE);
+}
+
 void TerminalScreen::DrawText(const Console& text, CellArea area) {
     werase(stdscr);
     for (int row = 1; row <= Console::ROWS; ++row) {

@@ -30,6 +30,8 @@ public:
 
     // Draws the display when it, or the terminal's size, changed since last time.
     void Present(const Display& display);
+    // The next Present draws the whole screen again, whatever the terminal shows now.
+    void Forget();
 
 private:
     enum class Shown { Nothing, Text, Enlarge, Graphics };
