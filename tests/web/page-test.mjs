@@ -600,6 +600,19 @@ async function checkDrive(browser, folder, viewerPng, label) {
                     decodePng(fs.readFileSync(viewerPng)));
 }
 
+// A picture with each pixel repeated across and down times.
+function enlarged(picture, across, down) {
+    const width = picture.width * across, height = picture.height * down;
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+            const from = (Math.floor(y / down) * picture.width + Math.floor(x / across)) * 4;
+            picture.rgba.copy(rgba, (y * width + x) * 4, from, from + 4);
+        }
+    }
+    return { width, height, rgba };
+}
+
 // STAMPA from the keyboard: the printed screen as PNG in a new tab, which is closed again.
 async function checkPrintTab(browser, printed) {
     const before = await browser.call("GET", `${browser.session}/window/handles`);
@@ -625,7 +638,9 @@ async function checkPrintTab(browser, printed) {
         fail(`the STAMPA tab shows nothing that can be fetched: ${url}`);
         return;
     }
-    comparePictures("the STAMPA tab", decodePng(png), decodePng(fs.readFileSync(printed)));
+    // As the monitor showed it: 320x200 at 4:3 and 1200 rows, each pixel five by six.
+    comparePictures("the STAMPA tab", decodePng(png),
+                    enlarged(decodePng(fs.readFileSync(printed)), 5, 6));
     const listed = await browser.run("return window.travesi.driveFiles();");
     if (!listed.includes(path.basename(printed))) {
         fail(`after STAMPA, driveFiles() lacks ${path.basename(printed)}: ` +

@@ -210,16 +210,41 @@
       listFiles(listing);
       sync();
     },
-    showPrint(path) {
-      const url = URL.createObjectURL(new Blob([fs().readFile(path)], {type: 'image/png'}));
-      if (!window.open(url, '_blank')) {
-        const a = document.createElement('a');
-        a.href = url;
-        a.target = '_blank';
-        a.textContent = 'Apri la stampa ' + path.split('/').pop();
-        messages.appendChild(a);
+    // The printed screen as the monitor showed it, width x height, each pixel a block; the
+    // PNG itself when it has no size.
+    showPrint(path, width, height) {
+      const printed = URL.createObjectURL(new Blob([fs().readFile(path)], {type: 'image/png'}));
+      const tab = window.open('', '_blank');
+      const link = tab ? null : document.createElement('a');
+      if (link) {
+        link.target = '_blank';
+        link.textContent = 'Apri la stampa ' + path.split('/').pop();
+        messages.appendChild(link);
         messages.appendChild(document.createTextNode('\n'));
       }
+      const show = (url) => {
+        if (tab) {
+          tab.location.href = url;
+        } else {
+          link.href = url;
+        }
+      };
+      if (!(width > 0 && height > 0)) {
+        show(printed);
+        return;
+      }
+      const image = new Image();
+      image.onload = () => {
+        const enlarged = document.createElement('canvas');
+        enlarged.width = width;
+        enlarged.height = height;
+        const context = enlarged.getContext('2d');
+        context.imageSmoothingEnabled = false;
+        context.drawImage(image, 0, 0, width, height);
+        enlarged.toBlob((blob) => show(URL.createObjectURL(blob)), 'image/png');
+      };
+      image.onerror = () => show(printed);
+      image.src = printed;
     },
     toggleFullScreen() {
       if (document.fullscreenElement) {
