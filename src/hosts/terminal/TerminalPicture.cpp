@@ -40,7 +40,7 @@ ChafaPtr<ChafaCanvas> DrawnCanvas(const ChafaCanvasConfig* config, const Indexed
 }
 
 constexpr int TERMINAL_BACKGROUND = 0;
-constexpr int MONOCHROME_INK = 7;
+constexpr int WHITE = 7; // ink on a monochrome terminal, and a black that is no background
 
 // The sixteen colours of a terminal in their ANSI order, as the PC shows them.
 constexpr std::array<Rgb, 16> ANSI_COLOURS{{{0, 0, 0},
@@ -81,7 +81,7 @@ template <std::size_t N> int NearestOf(Rgb colour, const std::array<Rgb, N>& cho
 int EightColourOf(Rgb colour) {
     const int strongest = std::max({colour.R, colour.G, colour.B});
     if (strongest == 0) {
-        return MONOCHROME_INK;
+        return WHITE;
     }
     auto on = [&](int channel) { return 2 * channel >= strongest; };
     return (on(colour.R) ? 1 : 0) | (on(colour.G) ? 2 : 0) | (on(colour.B) ? 4 : 0);
@@ -115,6 +115,36 @@ int Nearest256Of(Rgb colour) {
     return best;
 }
 
+// The colour that most of a few terminal colours are, the background aside.
+class InkTally {
+public:
+    void Add(int colour) {
+        if (colour == TERMINAL_BACKGROUND) {
+            return;
+        }
+        auto& count = counts_[static_cast<std::size_t>(colour)];
+        if (count++ == 0) {
+            seen_.push_back(colour);
+        }
+        if (count > counts_[static_cast<std::size_t>(most_)]) {
+            most_ = colour;
+        }
+    }
+    int Most() const { return most_; }
+    void Clear() {
+        for (const int colour : seen_) {
+            counts_[static_cast<std::size_t>(colour)] = 0;
+        }
+        seen_.clear();
+        most_ = TERMINAL_BACKGROUND;
+    }
+
+private:
+    std::array<int, 256> counts_{}; // the background's stays 0
+    std::vector<int> seen_;
+    int most_ = TERMINAL_BACKGROUND;
+};
+
 // Braille dots, two across and four down a cell, each a terminal colour.
 struct DotGrid {
     int Width, Height;
@@ -139,24 +169,20 @@ Span PixelsOfDot(int dot, int dots, int pixels) {
 DotGrid Dots(const IndexedPicture& picture, const std::vector<int>& terminal, int width,
              int height) {
     DotGrid grid{width, height, std::vector<int>(static_cast<std::size_t>(width) * height)};
-    std::vector<int> counts(256);
+    InkTally tally;
     for (int dy = 0; dy < height; ++dy) {
         const Span ys = PixelsOfDot(dy, height, picture.Height);
         for (int dx = 0; dx < width; ++dx) {
             const Span xs = PixelsOfDot(dx, width, picture.Width);
-            std::fill(counts.begin(), counts.end(), 0);
-            int best = TERMINAL_BACKGROUND;
+            tally.Clear();
             for (int y = ys.First; y < std::min(ys.Last, picture.Height); ++y) {
                 for (int x = xs.First; x < std::min(xs.Last, picture.Width); ++x) {
                     const std::uint8_t index =
                         picture.Pixels[static_cast<std::size_t>(y) * picture.Width + x];
-                    const int colour = index < terminal.size() ? terminal[index] : 0;
-                    if (colour != TERMINAL_BACKGROUND && ++counts[colour] > counts[best]) {
-                        best = colour;
-                    }
+                    tally.Add(index < terminal.size() ? terminal[index] : TERMINAL_BACKGROUND);
                 }
             }
-            grid.Colours[static_cast<std::size_t>(dy) * width + dx] = best;
+            grid.Colours[static_cast<std::size_t>(dy) * width + dx] = tally.Most();
         }
     }
     return grid;
@@ -166,18 +192,14 @@ constexpr std::array<std::array<int, 2>, 4> BRAILLE_BITS{
     {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
 SymbolCell CellOf(const DotGrid& dots, int column, int row, bool monochrome) {
-    std::array<int, 256> counts{};
-    int bits = 0, ink = TERMINAL_BACKGROUND;
+    InkTally tally;
+    int bits = 0;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 2; ++x) {
             const int colour = dots.At(column * 2 + x, row * 4 + y);
-            if (colour == TERMINAL_BACKGROUND) {
-                continue;
-            }
-            bits |= BRAILLE_BITS[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            if (++counts[static_cast<std::size_t>(colour)] >
-                counts[static_cast<std::size_t>(ink)]) {
-                ink = colour;
+            if (colour != TERMINAL_BACKGROUND) {
+                bits |= BRAILLE_BITS[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+                tally.Add(colour);
             }
         }
     }
@@ -185,7 +207,7 @@ SymbolCell CellOf(const DotGrid& dots, int column, int row, bool monochrome) {
     cell.Glyph = bits == 0 ? U' ' : bits == 0xFF ? U'\u2588' : static_cast<char32_t>(0x2800 + bits);
     if (!monochrome) {
         cell.Background = TERMINAL_BACKGROUND;
-        cell.Foreground = bits == 0 ? TERMINAL_BACKGROUND : ink;
+        cell.Foreground = tally.Most();
     }
     return cell;
 }
@@ -234,7 +256,7 @@ std::vector<int> TerminalColours(std::span<const Rgb> palette, SymbolColours col
         }
         switch (colours) {
         case SymbolColours::Monochrome:
-            terminal.push_back(MONOCHROME_INK);
+            terminal.push_back(WHITE);
             break;
         case SymbolColours::Eight:
             terminal.push_back(EightColourOf(colour));
