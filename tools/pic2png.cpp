@@ -1,5 +1,7 @@
-// Shows a saved picture as the indexed PNG the headless dump of its screen gives.
+// Shows a saved picture as the indexed PNG the headless dump of its screen gives, or, with
+// --display, as the monitor showed it.
 
+#include "platform/MonitorPicture.h"
 #include "platform/PictureDecoder.h"
 #include "platform/Png.h"
 #include "storage/SaveDrawing.h"
@@ -16,9 +18,11 @@ namespace {
 // A picture is one screen image, which fits in 65,535 bytes.
 constexpr std::uintmax_t LARGEST_PICTURE = 65535;
 
-constexpr std::string_view USAGE = "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM]\n"
-                                   "  DM: adapter digit and mode digit, as after \"c.\" in the "
-                                   "picture's name (10 is adapter 1 or 10)";
+constexpr std::string_view USAGE =
+    "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM] [--display]\n"
+    "  DM: adapter digit and mode digit, as after \"c.\" in the picture's name (10 is adapter "
+    "1 or 10)\n"
+    "  --display: as the monitor showed it, 4:3, each pixel a block (320x200 gives 1600x1200)";
 
 int Refuse(const std::string& reason) {
     std::cerr << "travesi-pic2png: " << reason << "\n";
@@ -35,13 +39,16 @@ int Usage(const std::string& reason) {
 int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::optional<std::string> digits;
+    bool display = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") {
             std::cout << USAGE << "\n";
             return 0;
         }
-        if (arg.starts_with("--adapter-mode=")) {
+        if (arg == "--display") {
+            display = true;
+        } else if (arg.starts_with("--adapter-mode=")) {
             digits = arg.substr(std::string_view("--adapter-mode=").size());
             if (ModesOfDigits(*digits).empty()) {
                 return Usage("--adapter-mode wants two digits, not \"" + *digits + "\"");
@@ -89,7 +96,8 @@ int main(int argc, char** argv) {
     if (auto* reason = std::get_if<std::string>(&decoded)) {
         return Refuse(picture.string() + ": " + *reason);
     }
-    const auto& image = std::get<ScreenPicture>(decoded);
+    const auto& decodedPicture = std::get<ScreenPicture>(decoded);
+    const ScreenPicture image = display ? AsOnTheMonitor(decodedPicture) : decodedPicture;
     if (!WriteIndexedPng(out, image.Width, image.Height, image.Pixels, image.Palette)) {
         return Refuse(out.string() + ": cannot be written");
     }

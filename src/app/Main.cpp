@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     const LaunchOptions& options = std::get<LaunchOptions>(parsed);
     if (options.Help) {
-        std::cout << UsageText();
+        std::cout << HelpText();
         return 0;
     }
     if (options.Version) {

@@ -1,5 +1,6 @@
 #include "hosts/DriveListing.h"
 
+#include "platform/MonitorPicture.h"
 #include "platform/PictureDecoder.h"
 #include "platform/Png.h"
 
@@ -29,7 +30,8 @@ bool MakePicturePng(const std::filesystem::path& file, const std::string& digits
         return false;
     }
     std::filesystem::create_directories(png.parent_path(), error);
-    return WriteIndexedPng(png, picture->Width, picture->Height, picture->Pixels, picture->Palette);
+    const ScreenPicture shown = AsOnTheMonitor(*picture);
+    return WriteIndexedPng(png, shown.Width, shown.Height, shown.Pixels, shown.Palette);
 }
 
 } // namespace

@@ -122,6 +122,40 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std:
     return options;
 }
 
+std::string HelpText() {
+    std::string frontends;
+    for (std::string_view frontend : FRONTENDS) {
+        frontends += (frontends.empty() ? "" : ", ") + std::string(frontend);
+    }
+    return "travesi: a teaching program on conic sections, on an emulated PC\n\n" + UsageText() +
+           "\n"
+           "  --frontend=NAME          the front end; default: a window when a display is there, "
+           "else the terminal\n"
+           "  --adapter=NAME           the graphics adapter detection finds (default vga; none: "
+           "no adapter)\n"
+           "  --edition=demo|full      the program's edition, default demo\n"
+           "  --keys=SCRIPT            keys typed ahead; the only input of the headless front "
+           "end\n"
+           "  --keys-file=FILE         the same, read from a file\n"
+           "  --dump-dir=DIR           where <dump:NAME> writes screens (default: the current "
+           "folder)\n"
+           "  --drive=X:PATH           mounts PATH as drive X: (C: is the start folder unless "
+           "given)\n"
+           "  --print-command=CMD      runs CMD with the printed screen's STAMPA-NNN.png (no "
+           "shell)\n"
+           "  --scale=N                window: start at N times 720x540 (default: the largest "
+           "that fits)\n"
+           "  --terminal-graphics=HOW  terminal: auto, sixel or symbols for graphics screens\n"
+           "  --help, --version        this text; the version\n"
+           "\n"
+           "Front ends in this build: " +
+           frontends +
+           ".\n"
+           "Exit codes: 0 normal end; 1 fatal (no usable adapter, a front end that cannot start);\n"
+           "2 bad options or key script; 3 headless key script used up while the program waits.\n"
+           "Key scripts (<Enter>, <F2>, <dump:NAME>, ...) are described in README.md.\n";
+}
+
 std::string UsageText() {
     std::string frontends;
     for (std::string_view frontend : FRONTENDS) {

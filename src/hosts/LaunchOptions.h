@@ -26,5 +26,7 @@ struct LaunchOptions {
 // The error is the one-line reason; the caller adds the usage.
 std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std::string> args);
 std::string UsageText();
+// --help: the usage, every option in a line, the front ends of this build, the exit codes.
+std::string HelpText();
 // Adapter number detection finds for an --adapter name; nullopt for an unknown name.
 std::optional<int> AdapterNumber(std::string_view name);

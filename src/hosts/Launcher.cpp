@@ -137,7 +137,13 @@ std::unique_ptr<Host> MakeChosenHost(const LaunchOptions& options, HostOptions h
             // A display that is named but gone: the terminal will do.
         }
     }
-    return MakeHost("terminal", std::move(hostOptions));
+    try {
+        return MakeHost("terminal", std::move(hostOptions));
+    } catch (const HostStartFailed& error) {
+        throw HostStartFailed(std::string(error.what()) +
+                              "; with no terminal and no display, run it headless: travesi "
+                              "--frontend=headless --keys=SCRIPT (see --help)");
+    }
 }
 
 // A program that stops on a fatal condition leaves its reason on the text screen, which a

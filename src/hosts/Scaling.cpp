@@ -1,11 +1,11 @@
 #include "hosts/Scaling.h"
 
+#include "platform/MonitorPicture.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int SCREENSHOT_MIN_HEIGHT = 1200;
 
 int CeilDiv(int a, int b) {
     return (a + b - 1) / b;
@@ -77,8 +77,8 @@ RgbImage ScaleCrisp(const RgbImage& source, Size target) {
 }
 
 Size ScreenshotSize(Size source) {
-    const int height = CeilDiv(SCREENSHOT_MIN_HEIGHT, source.H) * source.H;
-    return {static_cast<int>(std::lround(height * 4.0 / 3.0)), height};
+    const MonitorSize size = MonitorSizeOf(source.W, source.H);
+    return {size.Width, size.Height};
 }
 
 int ScaleToFit(Size desktop) {

@@ -104,6 +104,7 @@ void Graphics::EnterGraphMode(int mode) {
     drawColour_ = maxColour_;
     xor_ = false;
     style_ = TextStyle{};
+    texts_.ClearedAll();
     shown_ = true;
     Changed();
 }
@@ -165,6 +166,7 @@ void Graphics::ClearView() {
         auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
         std::fill(row + view_.X1, row + view_.X2 + 1, static_cast<std::uint8_t>(backColour_));
     }
+    texts_.Cleared({view_.X1, view_.Y1, view_.X2, view_.Y2});
     Changed();
 }
 
@@ -173,6 +175,7 @@ void Graphics::ClearScreen() {
         return;
     }
     std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(backColour_));
+    texts_.ClearedAll();
     Changed();
 }
 
@@ -285,8 +288,10 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
     if (!Ready()) {
         return;
     }
-    Apply(TextPixels(style_, std::int64_t{x} + view_.X1, std::int64_t{y} + view_.Y1, text,
-                     ClipRect()));
+    const std::int64_t sx = std::int64_t{x} + view_.X1, sy = std::int64_t{y} + view_.Y1;
+    Apply(TextPixels(style_, sx, sy, text, ClipRect()));
+    texts_.Drew(sx, sy, text, style_, drawColour_, xor_, !xor_ && drawColour_ == backColour_,
+                ClipRect());
 }
 
 int Graphics::TextHeightOf(std::string_view) const {
@@ -351,6 +356,8 @@ void Graphics::CaptureImage(int x1, int y1, int x2, int y2, std::span<std::uint8
     }
     image[static_cast<std::size_t>(bytes - 2)] = 0;
     image[static_cast<std::size_t>(bytes - 1)] = 0;
+    texts_.Captured({left, top, left + size.Width - 1, top + size.Height - 1},
+                    image.first(static_cast<std::size_t>(bytes - IMAGE_TRAILER_BYTES)));
 }
 
 void Graphics::ShowImage(int x, int y, std::span<const std::uint8_t> image) {
@@ -393,6 +400,12 @@ void Graphics::ShowImage(int x, int y, std::span<const std::uint8_t> image) {
         for (std::uint8_t& pixel : visible) {
             pixel &= static_cast<std::uint8_t>(maxColour_);
         }
+    }
+    if (firstColumn <= lastColumn) {
+        texts_.Shown(left, top,
+                     {firstColumn, std::max(top, clip.Top), lastColumn,
+                      std::min(top + height - 1, clip.Bottom)},
+                     image.first(static_cast<std::size_t>(IMAGE_HEADER_BYTES + height * rowBytes)));
     }
     Changed();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/GfxDrivers.h"
 #include "platform/GfxText.h"
+#include "platform/GfxTextRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -97,6 +98,8 @@ public:
     std::span<const std::uint8_t> Framebuffer() const;
     // RGB of every colour index of the current mode (MaxColour() + 1 entries).
     std::span<const Rgb> Palette() const;
+    // The texts now on the screen, for hosts that show them as characters.
+    std::span<const DrawnText> DrawnTexts() const { return texts_.Texts(); }
     // Grows on every change of the framebuffer or of what is shown.
     std::uint64_t Version() const;
 
@@ -122,6 +125,8 @@ private:
     int drawColour_ = 0, backColour_ = 0;
     bool xor_ = false;
     TextStyle style_;
+    mutable TextRecord
+        texts_; // captures are remembered, so that a shown image brings back its texts
     // Set by failed operations, const ones included, until it is read.
     mutable int lastError_ = GR_OK;
     std::uint64_t version_ = 0;

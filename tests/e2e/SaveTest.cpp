@@ -1,5 +1,7 @@
+#include "platform/PictureDecoder.h"
 #include "support/Session.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -166,9 +168,11 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
          "travesi-pic2png: " + (dir / "nothing").string() + ": cannot be read\n"},
         {Quoted(picture) + " --adapter-mode=x", 2,
          "travesi-pic2png: --adapter-mode wants two digits, not \"x\"\n"
-         "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM]\n"
+         "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM] [--display]\n"
          "  DM: adapter digit and mode digit, as after \"c.\" in the picture's name (10 is "
-         "adapter 1 or 10)\n"},
+         "adapter 1 or 10)\n"
+         "  --display: as the monitor showed it, 4:3, each pixel a block (320x200 gives "
+         "1600x1200)\n"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Viewer(c.Arguments);
@@ -183,6 +187,94 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
                                   "--adapter-mode=DM\n");
     EXPECT_EQ(Saved(dir), (std::set<std::string>{"drawing", "folderc.11", "hugec.11"}));
     EXPECT_FALSE(fs::exists(dir / "drawing.png"));
+}
+
+// Lengths of the runs of equal pixels along a row or down a column.
+std::vector<int> RunLengths(const IndexedImage& image, bool down, int at) {
+    std::vector<int> runs;
+    const int length = down ? image.Height : image.Width;
+    for (int i = 0; i < length; ++i) {
+        const int pixel = down ? image.At(at, i) : image.At(i, at);
+        const bool same = i > 0 && pixel == (down ? image.At(at, i - 1) : image.At(i - 1, at));
+        if (same) {
+            ++runs.back();
+        } else {
+            runs.push_back(1);
+        }
+    }
+    return runs;
+}
+
+// In every mode a picture is saved in, --display gives the picture the size of a screenshot,
+// 4:3, each PC pixel a block: whole rows repeated, columns as even as whole pixels allow.
+TEST(Save, TheViewerShowsAPictureAsTheMonitorDid) {
+    struct Expected {
+        int Width, Height, DisplayWidth, DisplayHeight;
+    };
+    const std::vector<Expected> sizes{{320, 200, 1600, 1200},
+                                      {640, 200, 1600, 1200},
+                                      {640, 480, 1920, 1440},
+                                      {720, 348, 1856, 1392},
+                                      {720, 350, 1867, 1400}};
+    const TempDir dir;
+    int modes = 0;
+    for (int driver = 1; driver <= 10; ++driver) {
+        for (int mode = 0; mode <= 5; ++mode) {
+            const std::optional<PictureFormat> format = PictureFormatOf({driver, mode});
+            if (!format) {
+                continue;
+            }
+            ++modes;
+            SCOPED_TRACE("adapter " + std::to_string(driver) + " mode " + std::to_string(mode));
+            // Pixels that alternate across and down: every block shows as a run of its own.
+            std::vector<std::uint8_t> bytes(PictureSize(*format));
+            bytes[0] = static_cast<std::uint8_t>((format->Width - 1) & 0xFF);
+            bytes[1] = static_cast<std::uint8_t>((format->Width - 1) >> 8);
+            bytes[2] = static_cast<std::uint8_t>((format->Height - 1) & 0xFF);
+            bytes[3] = static_cast<std::uint8_t>((format->Height - 1) >> 8);
+            const std::size_t rowBytes =
+                (bytes.size() - 6) / static_cast<std::size_t>(format->Height);
+            for (std::size_t i = 4; i + 2 < bytes.size(); ++i) {
+                const bool oddRow = (i - 4) / rowBytes % 2 == 1;
+                const std::uint8_t even = format->BitsPerPixel == 2 ? 0x33 : 0x55;
+                bytes[i] = oddRow ? static_cast<std::uint8_t>(~even) : even;
+            }
+            const fs::path picture =
+                dir / ("Xc." + std::to_string(driver).substr(0, 1) + std::to_string(mode));
+            std::ofstream(picture, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+            const fs::path plain = dir / "plain.png", shown = dir / "shown.png";
+            ASSERT_EQ(Viewer(Quoted(picture) + " " + Quoted(plain)).ExitCode, 0);
+            ASSERT_EQ(Viewer(Quoted(picture) + " " + Quoted(shown) + " --display").ExitCode, 0);
+            const IndexedImage pc = ReadIndexedPng(plain);
+            const IndexedImage monitor = ReadIndexedPng(shown);
+            ASSERT_EQ(pc.Width, format->Width);
+
+            const auto size = std::ranges::find_if(sizes, [&](const Expected& e) {
+                return e.Width == pc.Width && e.Height == pc.Height;
+            });
+            ASSERT_NE(size, sizes.end());
+            EXPECT_EQ(monitor.Width, size->DisplayWidth);
+            EXPECT_EQ(monitor.Height, size->DisplayHeight);
+            EXPECT_EQ(monitor.Palette, pc.Palette);
+            EXPECT_EQ(monitor.At(0, 0), pc.At(0, 0));
+            EXPECT_EQ(monitor.At(monitor.Width - 1, monitor.Height - 1),
+                      pc.At(pc.Width - 1, pc.Height - 1));
+            const int across = monitor.Width / pc.Width, down = monitor.Height / pc.Height;
+            for (const int row : {0, monitor.Height / 2, monitor.Height - 1}) {
+                const std::vector<int> runs = RunLengths(monitor, false, row);
+                EXPECT_EQ(runs.size(), static_cast<std::size_t>(pc.Width)) << "row " << row;
+                EXPECT_TRUE(std::ranges::all_of(
+                    runs, [&](int run) { return run == across || run == across + 1; }))
+                    << "row " << row;
+            }
+            const std::vector<int> columnRuns = RunLengths(monitor, true, monitor.Width / 2);
+            EXPECT_EQ(columnRuns, std::vector<int>(static_cast<std::size_t>(pc.Height), down));
+        }
+    }
+    EXPECT_GE(modes, 8);
+    fs::remove_all(dir);
 }
 
 } // namespace

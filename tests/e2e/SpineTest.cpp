@@ -1,8 +1,10 @@
 #include "app/AuthorAddress.h"
+#include "hosts/LaunchOptions.h"
 #include "support/ScreenLayout.h"
 #include "support/Session.h"
 #include "textui/TextScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +151,16 @@ TEST(Launcher, BadOptionsAndScripts) {
     BinaryRun goneDisplay = RunBinary("--keys=6 < /dev/null", "DISPLAY=:97 WAYLAND_DISPLAY=");
     EXPECT_EQ(goneDisplay.ExitCode, 1);
     EXPECT_NE(goneDisplay.Output.find("terminal"), std::string::npos) << goneDisplay.Output;
+    // With neither, the one line says how to run it all the same.
+    BinaryRun nothing = RunBinary("< /dev/null", "-u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(nothing.ExitCode, 1);
+    EXPECT_EQ(std::ranges::count(nothing.Output, '\n'), 1) << nothing.Output;
+    EXPECT_NE(nothing.Output.find("run it headless: travesi --frontend=headless --keys=SCRIPT"),
+              std::string::npos)
+        << nothing.Output;
+    BinaryRun help = RunBinary("--help");
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_EQ(help.Output, HelpText());
 
     BinaryRun noAdapter =
         RunBinary("--frontend=headless --adapter=none --dump-dir=" + dir.string());

@@ -56,12 +56,18 @@ TEST_F(DriveListingTest, ListsEveryFileAndMakesThePngOfEachPicture) {
 
     const IndexedImage png = ReadIndexedPng(Pictures / "IPERBOLEc.11.png");
     const auto decoded = std::get<ScreenPicture>(PictureOfFile(picture, "11"));
-    EXPECT_EQ(png.Width, 320);
-    EXPECT_EQ(png.Height, 200);
-    EXPECT_EQ(png.Pixels, decoded.Pixels);
+    // As the monitor showed it: 4:3, each pixel a block of 5x6.
+    EXPECT_EQ(png.Width, 1600);
+    EXPECT_EQ(png.Height, 1200);
     EXPECT_EQ(png.Palette, decoded.Palette);
+    for (int y = 0; y < 1200; ++y) {
+        for (int x = 0; x < 1600; ++x) {
+            ASSERT_EQ(png.At(x, y), decoded.Pixels[static_cast<std::size_t>(y / 6 * 320 + x / 5)])
+                << x << "," << y;
+        }
+    }
     EXPECT_EQ(png.At(0, 0), 3);
-    EXPECT_EQ(png.At(3, 0), 0);
+    EXPECT_EQ(png.At(3 * 5, 0), 0);
 }
 
 // A picture that changes into one that no longer decodes loses its PNG.

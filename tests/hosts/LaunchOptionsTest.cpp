@@ -83,4 +83,21 @@ TEST(LaunchOptions, BadOptionsGiveOneLineReasons) {
     }
 }
 
+TEST(HelpText, ExplainsEveryOptionInALineAndTheExitCodes) {
+    const std::string help = HelpText();
+    for (const char* option :
+         {"--frontend=", "--adapter=", "--edition=", "--keys=", "--keys-file=", "--dump-dir=",
+          "--drive=", "--print-command=", "--scale=", "--terminal-graphics=", "--help"}) {
+        const std::size_t line = help.find(std::string("\n  ") + option);
+        ASSERT_NE(line, std::string::npos) << option;
+        EXPECT_EQ(help.find(std::string("\n  ") + option, line + 1), std::string::npos) << option;
+    }
+    for (const char* part : {"Front ends in this build: window, terminal, headless.",
+                             "Exit codes: 0 normal end;", "1 fatal", "2 bad options or key script",
+                             "3 headless key script", "README.md", "default demo"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+    EXPECT_NE(help.find(UsageText()), std::string::npos);
+}
+
 } // namespace

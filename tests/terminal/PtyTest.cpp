@@ -139,18 +139,37 @@ TEST(TerminalProgram, IgnoresAnAttributesReplyThatComesTooLate) {
 }
 
 TEST(TerminalProgram, DeliversEscAloneAndCursorKeys) {
-    // At the options menu Esc quits; a cursor key (Esc O A or Esc [ A), Alt+X and
-    // F1 must not.
+    // At the options menu Esc quits; a cursor key (Esc O A or Esc [ A), Alt+X, F1 and
+    // Ctrl+Left must not.
     PtyProgram program(Args(TO_MENU));
     ASSERT_TRUE(program.WaitFor("OPZIONI"));
     program.ReadUntilQuiet();
-    for (const char* key : {"\x1bOA", "\x1b[A", "\x1bx", "\x1bOP"}) {
+    for (const char* key : {"\x1bOA", "\x1b[A", "\x1bx", "\x1bOP", "\x1b[1;5D"}) {
         program.Type(key);
         program.ReadUntilQuiet(100ms);
         EXPECT_TRUE(program.Running()) << testing::PrintToString(key);
     }
     program.Type("\x1b");
     EXPECT_EQ(ExitCode(program.Wait()), 0);
+}
+
+// After Ctrl-Z and fg the terminal was the shell's: the whole screen comes back at once, a
+// sixel image, which is no part of the screen ncurses keeps, as much as the text.
+TEST(TerminalProgram, DrawsEverythingAgainAfterAStop) {
+    for (const std::string graphics : {"sixel", "symbols"}) {
+        SCOPED_TRACE(graphics);
+        PtyProgram program(Args(TO_MENU + DRAWING, graphics));
+        const std::string drawn = graphics == "sixel" ? "\x1bP" : "5=ASINTOTI";
+        ASSERT_TRUE(program.WaitFor(drawn));
+        program.ReadUntilQuiet();
+        program.Signal(SIGTSTP);
+        program.ReadUntilQuiet();
+        const std::size_t stopped = program.Output().size();
+        program.Signal(SIGCONT);
+        EXPECT_TRUE(program.WaitFor(drawn, stopped, 2s)) << "drawn again after fg";
+        program.Signal(SIGTERM);
+        EXPECT_EQ(ExitCode(program.Wait()), 143);
+    }
 }
 
 TEST(TerminalProgram, KeyPressInANumberFieldCostsFewBytes) {
@@ -191,15 +210,20 @@ TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
             ASSERT_TRUE(program.WaitFor("\x1b[c"));
             program.Type(c.Reply);
         }
-        const std::string braille = "\u2800";
-        ASSERT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : braille));
+        // Symbols come with the screen's texts as characters; a sixel image holds both.
+        const std::string braille = "\u28B8";
+        const std::string legend = "ascisse";
+        ASSERT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : legend));
         program.ReadUntilQuiet();
         EXPECT_EQ(program.Output().find(c.Sixel ? braille : "\x1bP"), std::string::npos);
+        if (c.Sixel) {
+            EXPECT_EQ(program.Output().find(legend), std::string::npos);
+        }
 
         // A resize draws the whole picture again, and only that.
         const std::size_t before = program.Output().size();
         program.Resize(81, 25);
-        EXPECT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : braille, before));
+        EXPECT_TRUE(program.WaitFor(c.Sixel ? "\x1bP" : legend, before));
         program.ReadUntilQuiet();
         const std::string redraw = program.Output().substr(before);
         const std::string name = c.Sixel ? "sixel" : "symbols";

@@ -1,8 +1,12 @@
 #include "hosts/terminal/TerminalKeys.h"
 
 #define NCURSES_NOMACROS
+#include <cstdio>
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,45 @@ TEST(PcCharacters, EveryLetterWithAltGivesItsScanCode) {
             EXPECT_EQ(PcCharacters(Char(static_cast<unsigned char>(rows[row][i])), true), expected)
                 << "Alt+" << rows[row][i];
         }
+    }
+}
+
+// Ctrl with the cursor keys has no fixed ncurses code: the terminal's description names the
+// sequences, ncurses numbers them when it starts.
+TEST(ControlCursorKeys, FollowTheTerminalsDescription) {
+    struct Case {
+        const char* Term;
+        std::map<std::string, std::uint8_t> Sent; // what the terminal sends: the PC scan code
+    };
+    const std::vector<Case> cases{
+        {"xterm",
+         {{"\x1b[1;5D", 0x73},
+          {"\x1b[1;5C", 0x74},
+          {"\x1b[1;5F", 0x75},
+          {"\x1b[6;5~", 0x76},
+          {"\x1b[1;5H", 0x77},
+          {"\x1b[5;5~", 0x84},
+          {"\x1b[1;5A", 0x8D},
+          {"\x1b[1;5B", 0x91},
+          {"\x1b[2;5~", 0x92},
+          {"\x1b[3;5~", 0x93}}},
+        {"vt100", {}},
+    };
+    for (const Case& c : cases) {
+        FILE* out = std::fopen("/dev/null", "w");
+        FILE* in = std::fopen("/dev/null", "r");
+        SCREEN* screen = newterm(c.Term, out, in);
+        ASSERT_NE(screen, nullptr) << c.Term;
+        keypad(stdscr, TRUE);
+        std::map<int, std::uint8_t> expected;
+        for (const auto& [sequence, scan] : c.Sent) {
+            expected[key_defined(sequence.c_str())] = scan;
+        }
+        EXPECT_EQ(ControlCursorKeys(), expected) << c.Term;
+        endwin();
+        delscreen(screen);
+        std::fclose(out);
+        std::fclose(in);
     }
 }
 

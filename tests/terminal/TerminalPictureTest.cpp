@@ -1,7 +1,10 @@
 #include "hosts/terminal/TerminalPicture.h"
 
+#include "platform/GfxModes.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
 #include <sixel.h>
 #include <vector>
 
@@ -169,6 +172,72 @@ TEST(SymbolPicture, MonochromeLeavesColoursToTheTerminal) {
         EXPECT_EQ(cell.Foreground, -1);
         EXPECT_EQ(cell.Background, -1);
         EXPECT_EQ(cell.Glyph, U'\u2588') << "all white: full blocks";
+    }
+}
+
+// Every palette of every mode on every kind of terminal: the background alone shows as the
+// terminal's background, and where the terminal has the colours, distinct colours stay
+// distinct (the overlays are told apart by colour).
+TEST(TerminalColours, NoDrawingColourIsTheTerminalsBackground) {
+    const std::vector<std::pair<int, int>> modes{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
+                                                 {2, 5}, {3, 0}, {3, 1}, {4, 1}, {5, 3},
+                                                 {7, 0}, {9, 0}, {9, 1}, {9, 2}, {10, 0}};
+    for (const auto& [driver, mode] : modes) {
+        const std::optional<ModeFacts> facts = FindMode(driver, mode);
+        ASSERT_TRUE(facts) << driver << "/" << mode;
+        for (const SymbolColours kind : {SymbolColours::Monochrome, SymbolColours::Eight,
+                                         SymbolColours::Sixteen, SymbolColours::Indexed240}) {
+            SCOPED_TRACE(std::string(facts->Name) + " on terminal kind " +
+                         std::to_string(static_cast<int>(kind)));
+            const std::vector<int> terminal = TerminalColours(facts->Palette, kind);
+            ASSERT_EQ(terminal.size(), facts->Palette.size());
+            EXPECT_EQ(terminal[0], 0);
+            std::set<int> shown;
+            for (std::size_t index = 1; index < terminal.size(); ++index) {
+                EXPECT_NE(terminal[index], 0) << "colour " << index;
+                if (kind == SymbolColours::Indexed240) {
+                    EXPECT_GE(terminal[index], 16) << "the theme's sixteen colours are not used";
+                }
+                shown.insert(terminal[index]);
+            }
+            if (kind == SymbolColours::Sixteen || kind == SymbolColours::Indexed240) {
+                EXPECT_EQ(shown.size(), terminal.size() - 1);
+            }
+        }
+    }
+}
+
+TEST(TerminalColours, EightColoursKeepTheHue) {
+    // Blue, brown, dark grey and light red of the EGA palette.
+    const std::vector<Rgb> palette{
+        {0, 0, 0}, {0, 0, 170}, {170, 85, 0}, {85, 85, 85}, {255, 85, 85}};
+    EXPECT_EQ(TerminalColours(palette, SymbolColours::Eight), (std::vector<int>{0, 4, 3, 7, 1}));
+}
+
+TEST(SymbolPicture, KeepsALinePixelThinAcrossAWideScreen) {
+    // 640x480 on 40x12 cells: sixteen pixels a cell across. A vertical and a horizontal
+    // line one pixel thin, in dark blue, must mark every cell they cross.
+    std::vector<std::uint8_t> pixels(640 * 480, 0);
+    for (int i = 0; i < 640; ++i) {
+        pixels[static_cast<std::size_t>(200 * 640 + i)] = 1;
+    }
+    for (int i = 0; i < 480; ++i) {
+        pixels[static_cast<std::size_t>(i * 640 + 333)] = 1;
+    }
+    const IndexedPicture picture{640, 480, pixels, EGA_PALETTE};
+    for (const SymbolColours kind : {SymbolColours::Monochrome, SymbolColours::Eight,
+                                     SymbolColours::Sixteen, SymbolColours::Indexed240}) {
+        const std::vector<SymbolCell> cells = SymbolPicture(picture, 40, 12, kind);
+        auto inked = [&](int column, int row) {
+            const SymbolCell& cell = cells[static_cast<std::size_t>(row * 40 + column)];
+            return cell.Glyph != U' ' && cell.Foreground != 0;
+        };
+        for (int column = 0; column < 40; ++column) {
+            EXPECT_TRUE(inked(column, 200 * 12 / 480)) << "row line, column " << column;
+        }
+        for (int row = 0; row < 12; ++row) {
+            EXPECT_TRUE(inked(333 * 40 / 640, row)) << "column line, row " << row;
+        }
     }
 }
 

@@ -613,6 +613,19 @@ async function checkDrive(browser, folder, viewerPng, label) {
                     decodePng(fs.readFileSync(viewerPng)));
 }
 
+// A picture with each pixel repeated across and down times.
+function enlarged(picture, across, down) {
+    const width = picture.width * across, height = picture.height * down;
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+            const from = (Math.floor(y / down) * picture.width + Math.floor(x / across)) * 4;
+            picture.rgba.copy(rgba, (y * width + x) * 4, from, from + 4);
+        }
+    }
+    return { width, height, rgba };
+}
+
 // STAMPA from the keyboard: the printed screen as PNG in a new tab, which is closed again.
 async function checkPrintTab(browser, printed) {
     const before = await browser.call("GET", `${browser.session}/window/handles`);
@@ -638,11 +651,51 @@ async function checkPrintTab(browser, printed) {
         fail(`the STAMPA tab shows nothing that can be fetched: ${url}`);
         return;
     }
-    comparePictures("the STAMPA tab", decodePng(png), decodePng(fs.readFileSync(printed)));
+    // As the monitor showed it: 320x200 at 4:3 and 1200 rows, each pixel five by six.
+    comparePictures("the STAMPA tab", decodePng(png),
+                    enlarged(decodePng(fs.readFileSync(printed)), 5, 6));
     const listed = await browser.run("return window.travesi.driveFiles();");
     if (!listed.includes(path.basename(printed))) {
         fail(`after STAMPA, driveFiles() lacks ${path.basename(printed)}: ` +
              JSON.stringify(listed));
+    }
+}
+
+// After the way out the screen is cleared, as on the PC, and the screen area says so, with a
+// button that starts the program again on the same drive C:, without the keys typed ahead.
+async function checkEndScreen(browser) {
+    const end = await browser.run(
+        "const e = document.getElementById('ended'); const c = document.getElementById('screen');" +
+        "const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;" +
+        "let lit = 0; for (let i = 0; i < data.length; i += 4) {" +
+        " lit += data[i] || data[i + 1] || data[i + 2] ? 1 : 0; }" +
+        "const box = e.getBoundingClientRect(), screen = c.getBoundingClientRect();" +
+        "return {shown: !e.hidden, text: e.innerText, lit, button: !!e.querySelector('button')," +
+        " onScreen: box.width === screen.width && box.height === screen.height," +
+        " size: parseFloat(getComputedStyle(e).fontSize)};");
+    if (!end.shown || !end.text.includes("TRAVESI è terminato") || !end.button) {
+        fail(`the end screen is not shown as it should be: ${JSON.stringify(end)}`);
+    }
+    if (end.lit !== 0) {
+        fail(`after the way out the canvas still shows ${end.lit} lit pixels`);
+    }
+    if (!end.onScreen || end.size < 20) {
+        fail(`the end notice is not large on the screen area: ${JSON.stringify(end)}`);
+    }
+    await browser.run("document.querySelector('#ended button').click();");
+    // The page that ended is still there until the browser has left it.
+    for (let tries = 0; tries < 200; ++tries) {
+        const state = await browser.run("return window.travesi ? window.travesi.state : null;");
+        if (state !== "ended") {
+            break;
+        }
+        await sleep(50);
+    }
+    await browser.waitForState(["waiting"], "the restart");
+    const restarted = await browser.run(
+        "return {search: location.search, ended: !document.getElementById('ended').hidden};");
+    if (restarted.search.includes("keys=") || restarted.ended) {
+        fail(`the restart button did not start the program afresh: ${JSON.stringify(restarted)}`);
     }
 }
 
@@ -651,7 +704,7 @@ function expectations(options, work) {
     const session = nativeRuns(options, SESSION, "vga", path.join(work, "session"));
     const viewerPng = path.join(session.headless, `${SAVED_PICTURE}.png`);
     runNative("travesi-pic2png", options.pic2png,
-              [path.join(session.drive, SAVED_PICTURE), viewerPng], [0]);
+              [path.join(session.drive, SAVED_PICTURE), viewerPng, "--display"], [0]);
     // Drive C: once the live keys have saved and printed.
     const live = path.join(work, "live");
     fs.mkdirSync(path.join(live, "C"), { recursive: true });
@@ -698,6 +751,7 @@ async function checkPage(browser, server, expected) {
     if (exitCode !== 0) {
         fail(`the program ended with exit code ${exitCode} after the key 6`);
     }
+    await checkEndScreen(browser);
 
     // The saved drawings and the print outlive a reload in the same profile.
     await waitForDriveStored(browser);

@@ -177,6 +177,66 @@ TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
     EXPECT_EQ(wrongInWindow, 0);
 }
 
+// The whole 1600x1200 screen of the virtual display with the text screen shown in rect.
+RgbImage ScreenWithText(const Console& text, Rect rect) {
+    const RgbImage shown = ScaleCrisp(RenderText(text, TextGlyph, false), {rect.W, rect.H});
+    RgbImage screen{1600, 1200, std::vector<Rgb>(1600 * 1200)};
+    for (int y = 0; y < rect.H; ++y) {
+        std::copy_n(shown.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * rect.W, rect.W,
+                    screen.Pixels.begin() + static_cast<std::ptrdiff_t>(rect.Y + y) * 1600 +
+                        rect.X);
+    }
+    return screen;
+}
+
+// The renderer's smooth fit of the text screen's 400 rows rounds its blends a few steps away
+// from the CPU's; a picture out of place differs by whole glyphs.
+int PixelsDiffering(const RgbImage& got, const RgbImage& expected) {
+    auto near = [](int a, int b) { return std::abs(a - b) <= 10; };
+    int wrong = 0;
+    for (int y = 0; y < expected.Height; ++y) {
+        for (int x = 0; x < expected.Width; ++x) {
+            const Rgb a = got.At(x, y), b = expected.At(x, y);
+            wrong += !(near(a.R, b.R) && near(a.G, b.G) && near(a.B, b.B));
+        }
+    }
+    return wrong;
+}
+
+// A bare X server has no window manager to grant full screen: Alt+Enter must still show the
+// whole screen at 4:3 on the whole display, and a second one give the window its place back.
+TEST(WindowSession, FullScreenAndBackWithoutAWindowManager) {
+    if (!OnPath("xvfb-run") || !OnPath("xdotool")) {
+        GTEST_SKIP() << "xvfb-run or xdotool is missing (apt-get install xvfb xauth xdotool)";
+    }
+    const TempDir dir;
+    std::ostringstream script;
+    script << Travesi(dir, "<dump:ready>") << " &\n"
+           << "pid=$!\n"
+           << "wait_for " << dir / "ready.json"
+           << " || exit 90\n"
+           << "xdotool search --sync --name '^TRAVESI$' windowfocus\n"
+           << "sleep 1\ncp \"$SCREEN\" " << dir / "before.xwd"
+           << "\n"
+           << "xdotool key alt+Return\nsleep 1\ncp \"$SCREEN\" " << dir / "during.xwd"
+           << "\n"
+           << "xdotool key alt+Return\nsleep 1\ncp \"$SCREEN\" " << dir / "after.xwd"
+           << "\n"
+           << "xdotool key x Return Return s space 6\nwait $pid\n";
+    ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
+
+    const Console credits = ConsoleOfDump(ReadText(dir / "ready.txt"));
+    // Twice 720x540 fits the 1600x1200 desktop: the window starts centred at that size.
+    const RgbImage windowed = ScreenWithText(credits, {80, 60, 1440, 1080});
+    EXPECT_EQ(PixelsDiffering(ReadXwdScreen(dir / "before.xwd"), windowed), 0) << "before";
+    EXPECT_EQ(PixelsDiffering(ReadXwdScreen(dir / "during.xwd"),
+                              ScreenWithText(credits, {0, 0, 1600, 1200})),
+              0)
+        << "full screen";
+    EXPECT_EQ(PixelsDiffering(ReadXwdScreen(dir / "after.xwd"), windowed), 0) << "after";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(WindowStart, DisplayThatCannotBeOpenedGivesOneLineAndExitCodeOne) {
     const TempDir dir;
     struct Case {

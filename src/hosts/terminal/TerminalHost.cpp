@@ -1,6 +1,7 @@
 #include "hosts/terminal/TerminalHost.h"
 
 #include "hosts/ScriptFeed.h"
+#include "hosts/terminal/ResumeWatch.h"
 #include "hosts/terminal/SixelDetection.h"
 #include "hosts/terminal/TerminalGuard.h"
 #include "hosts/terminal/TerminalKeys.h"
@@ -17,6 +18,7 @@
 #include <deque>
 #include <iostream>
 #include <langinfo.h>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -266,6 +268,13 @@ private:
     }
 
     void Queue(const TerminalKey& key, const Display& display) {
+        if (key.What == TerminalKey::Kind::Keypad) {
+            if (const auto control = controlKeys_.find(static_cast<int>(key.Value));
+                control != controlKeys_.end()) {
+                Append({0, control->second});
+                return;
+            }
+        }
         if (!IsCharacter(key, ESC)) {
             Append(PcCharacters(key, false));
             return;
@@ -314,6 +323,10 @@ private:
             if (guard_.HangUpSeen()) {
                 throw HostClosed{};
             }
+            if (resume_.Resumed()) {
+                screen_.Forget();
+                Present(display);
+            }
             wint_t value = 0;
             const int result = wget_wch(stdscr, &value);
             if (result == KEY_CODE_YES && value == KEY_RESIZE) {
@@ -358,7 +371,9 @@ private:
     HeldErrors heldErrors_; // written out after curses_ has ended
     CursesSession curses_;
     TerminalGuard guard_;
+    ResumeWatch resume_;
     TerminalScreen screen_;
+    std::map<int, std::uint8_t> controlKeys_ = ControlCursorKeys();
     std::deque<std::uint8_t> pending_;
     Clock::time_point lastPresent_{};
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <curses.h>
 #include <optional>
+#include <term.h>
 
 namespace {
 
@@ -30,6 +31,25 @@ constexpr std::array<KeypadScan, 25> KEYPAD_SCANS{{
     {KEY_A3, 0x49},   {KEY_NPAGE, 0x51}, {KEY_SNEXT, 0x51}, {KEY_C3, 0x51},
     {KEY_IC, 0x52},   {KEY_SIC, 0x52},   {KEY_DC, 0x53},    {KEY_SDC, 0x53},
     {KEY_BTAB, 0x0F},
+}};
+
+struct NamedScan {
+    const char* Capability;
+    std::uint8_t Scan;
+};
+
+// Ctrl with the cursor keys, as the PC codes them; terminfo names them with the modifier 5.
+constexpr std::array<NamedScan, 10> CONTROL_CURSOR_KEYS{{
+    {"kLFT5", 0x73},
+    {"kRIT5", 0x74},
+    {"kEND5", 0x75},
+    {"kNXT5", 0x76},
+    {"kHOM5", 0x77},
+    {"kPRV5", 0x84},
+    {"kUP5", 0x8D},
+    {"kDN5", 0x91},
+    {"kIC5", 0x92},
+    {"kDC5", 0x93},
 }};
 
 enum Modifier { PLAIN, SHIFT, CTRL, CTRL_SHIFT, ALT };
@@ -134,4 +154,19 @@ std::vector<std::uint8_t> PcCharacters(TerminalKey key, bool escPrefixed) {
     }
     return key.What == TerminalKey::Kind::Keypad ? KeypadCodes(static_cast<int>(key.Value))
                                                  : CharacterCodes(key.Value);
+}
+
+std::map<int, std::uint8_t> ControlCursorKeys() {
+    std::map<int, std::uint8_t> keys;
+    for (const auto& [capability, scan] : CONTROL_CURSOR_KEYS) {
+        // tigetstr takes a char*, though it reads the name only.
+        const char* sequence = tigetstr(const_cast<char*>(capability));
+        if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) {
+            continue;
+        }
+        if (const int code = key_defined(sequence); code > 0) {
+            keys[code] = scan;
+        }
+    }
+    return keys;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // One key as ncurses reports it: a character (wget_wch gave OK) or a keypad code
@@ -15,3 +16,8 @@ struct TerminalKey {
 // none for a key the PC keyboard does not have. escPrefixed: the key came right
 // behind an Esc, which is how terminals send Alt+key.
 std::vector<std::uint8_t> PcCharacters(TerminalKey key, bool escPrefixed);
+
+// The keypad codes ncurses gave, at run time, to the terminal's Ctrl+cursor keys (kLFT5 and
+// the others its terminfo entry names), with the PC scan code of each. ncurses must be
+// running, with the keypad on.
+std::map<int, std::uint8_t> ControlCursorKeys();

@@ -32,6 +32,11 @@ CellArea FitPicture(int columns, int rows, int cellWidth, int cellHeight);
 enum class SymbolColours { Monochrome, Eight, Sixteen, Indexed240 };
 SymbolColours SymbolColoursFor(int terminalColours);
 
+// The terminal colour that shows each colour of the palette: index 0, the screen's
+// background, is the terminal's background (0); every other colour is one the terminal
+// shows on it, as near to the PC's as the terminal has.
+std::vector<int> TerminalColours(std::span<const Rgb> palette, SymbolColours colours);
+
 // One cell of a symbol picture; colours are indices of the terminal's palette, or
 // -1 for the terminal's own foreground and background (monochrome).
 struct SymbolCell {
@@ -41,8 +46,9 @@ struct SymbolCell {
     bool operator==(const SymbolCell&) const = default;
 };
 
-// The picture stretched over columns x rows cells of braille and block symbols,
-// row by row.
+// The picture over columns x rows cells of braille dots (a full cell is a block), row by
+// row, on the terminal's background. A dot shows the colour that most of its pixels
+// have other than the background, so a line one pixel thin stays whole.
 std::vector<SymbolCell> SymbolPicture(const IndexedPicture& picture, int columns, int rows,
                                       SymbolColours colours);
 

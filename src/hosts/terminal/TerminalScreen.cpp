@@ -1,5 +1,6 @@
 #include "hosts/terminal/TerminalScreen.h"
 
+#include "hosts/terminal/TerminalTexts.h"
 #include "platform/Console.h"
 #include "platform/Cp437.h"
 #include "platform/Graphics.h"
@@ -107,7 +108,7 @@ void TerminalScreen::Present(const Display& display) {
         if (mode_ == PictureMode::Sixel) {
             DrawSixel(picture, columns, rows);
         } else {
-            DrawSymbols(picture, columns, rows);
+            DrawSymbols(picture, display.Gfx.DrawnTexts(), columns, rows);
         }
         break;
     }
@@ -118,6 +119,11 @@ void TerminalScreen::Present(const Display& display) {
     version_ = version;
     columns_ = columns;
     rows_ = rows;
+}
+
+void TerminalScreen::Forget() {
+    shown_ = Shown::Nothing;
+    clearok(curscr, TRUE);
 }
 
 void TerminalScreen::DrawText(const Console& text, CellArea area) {
@@ -144,11 +150,14 @@ void TerminalScreen::DrawEnlargeRequest(int columns, int rows) {
     wrefresh(stdscr);
 }
 
-void TerminalScreen::DrawSymbols(const IndexedPicture& picture, int columns, int rows) {
+void TerminalScreen::DrawSymbols(const IndexedPicture& picture, std::span<const DrawnText> texts,
+                                 int columns, int rows) {
     const CellPixels cell = CellPixelsOf(fd_);
     const CellArea area = FitPicture(columns, rows, cell.Width, cell.Height);
+    const std::vector<std::uint8_t> withoutText = WithoutTextInk(picture, texts);
     const std::vector<SymbolCell> cells =
-        SymbolPicture(picture, area.Columns, area.Rows, symbolColours_);
+        SymbolPicture({picture.Width, picture.Height, withoutText, picture.Palette}, area.Columns,
+                      area.Rows, symbolColours_);
     werase(stdscr);
     for (int y = 0; y < area.Rows; ++y) {
         for (int x = 0; x < area.Columns; ++x) {
@@ -160,6 +169,16 @@ void TerminalScreen::DrawSymbols(const IndexedPicture& picture, int columns, int
             const cchar_t shown = Cell(symbol.Glyph, A_NORMAL, std::max(pair, 0));
             mvwadd_wch(stdscr, area.Row + y, area.Column + x, &shown);
         }
+    }
+    const std::vector<int> colours = TerminalColours(picture.Palette, symbolColours_);
+    for (const TextCell& text :
+         TextCells(texts, picture.Width, picture.Height, area.Columns, area.Rows)) {
+        const bool coloured = symbolColours_ != SymbolColours::Monochrome &&
+                              text.Colour < static_cast<int>(colours.size());
+        const int pair =
+            coloured ? alloc_pair(colours[static_cast<std::size_t>(text.Colour)], 0) : 0;
+        const cchar_t shown = Cell(text.Glyph, A_NORMAL, std::max(pair, 0));
+        mvwadd_wch(stdscr, area.Row + text.Row, area.Column + text.Column, &shown);
     }
     curs_set(0);
     wrefresh(stdscr);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "hosts/terminal/TerminalPicture.h"
+#include "platform/GfxTextRecord.h"
 #include "platform/Host.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,13 +30,16 @@ public:
 
     // Draws the display when it, or the terminal's size, changed since last time.
     void Present(const Display& display);
+    // The next Present draws the whole screen again, whatever the terminal shows now.
+    void Forget();
 
 private:
     enum class Shown { Nothing, Text, Enlarge, Graphics };
 
     void DrawText(const Console& text, CellArea area);
     void DrawEnlargeRequest(int columns, int rows);
-    void DrawSymbols(const IndexedPicture& picture, int columns, int rows);
+    void DrawSymbols(const IndexedPicture& picture, std::span<const DrawnText> texts, int columns,
+                     int rows);
     void DrawSixel(const IndexedPicture& picture, int columns, int rows);
 
     PictureMode mode_;

@@ -8,11 +8,13 @@
 #include "hosts/ScriptFeed.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
+#include "platform/MonitorPicture.h"
 #include "platform/TextFont.h"
 
 #include <array>
 #include <deque>
 #include <emscripten.h>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -62,7 +64,8 @@ EM_JS(void, PageSnapshot, (const char* name, const std::uint8_t* rgba, int width
 EM_JS(void, PageDriveChanged, (const char* listing),
       { TravesiPage.driveChanged(UTF8ToString(listing)); });
 
-EM_JS(void, PageShowPrint, (const char* path), { TravesiPage.showPrint(UTF8ToString(path)); });
+EM_JS(void, PageShowPrint, (const char* path, int width, int height),
+      { TravesiPage.showPrint(UTF8ToString(path), width, height); });
 
 EM_JS(void, PageToggleFullScreen, (), { TravesiPage.toggleFullScreen(); });
 
@@ -283,7 +286,15 @@ std::unique_ptr<Host> MakeWebHost(const HostOptions& options) {
 }
 
 void ShowPrintedScreen(const std::filesystem::path& path) {
-    PageShowPrint(path.c_str());
+    // The printed screen is shown as the monitor showed it; its size is in the PNG's header.
+    std::ifstream png(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    png.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto at = [&](std::size_t i) {
+        return header[i] << 24 | header[i + 1] << 16 | header[i + 2] << 8 | header[i + 3];
+    };
+    const MonitorSize size = png ? MonitorSizeOf(at(16), at(20)) : MonitorSize{};
+    PageShowPrint(path.c_str(), size.Width, size.Height);
 }
 
 void EndPage(int code) {

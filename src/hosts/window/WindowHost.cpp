@@ -5,6 +5,7 @@
 #include "hosts/Screenshot.h"
 #include "hosts/ScriptFeed.h"
 #include "hosts/window/KeyTranslation.h"
+#include "hosts/window/WindowManager.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/TextFont.h"
@@ -133,6 +134,8 @@ private:
     void TakeEvent(const SDL_Event& event);
     void TakeAction(const KeyAction& action);
     void ToggleFullScreen();
+    void EnterFullScreen();
+    void LeaveFullScreen();
     void TakeScreenshot() const;
 
     SdlVideo video_;
@@ -152,6 +155,7 @@ private:
     std::optional<Shown> shown_;
     RgbImage image_;
     bool damaged_ = true;
+    std::optional<SDL_Rect> windowed_; // the window's place and size while it is full screen
 };
 
 WindowHost::WindowHost(const HostOptions& options)
@@ -366,9 +370,38 @@ void WindowHost::TakeAction(const KeyAction& action) {
 }
 
 void WindowHost::ToggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (windowed_) {
+        LeaveFullScreen();
+    } else {
+        EnterFullScreen();
+    }
     damaged_ = true;
+}
+
+void WindowHost::EnterFullScreen() {
+    SDL_Rect place{};
+    SDL_GetWindowPosition(window_.get(), &place.x, &place.y);
+    SDL_GetWindowSize(window_.get(), &place.w, &place.h);
+    windowed_ = place;
+    if (WindowManagerRunning(window_.get())) {
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) == 0) {
+        SDL_SetWindowPosition(window_.get(), display.x, display.y);
+        SDL_SetWindowSize(window_.get(), display.w, display.h);
+        SDL_RaiseWindow(window_.get());
+    }
+}
+
+void WindowHost::LeaveFullScreen() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+    }
+    SDL_SetWindowSize(window_.get(), windowed_->w, windowed_->h);
+    SDL_SetWindowPosition(window_.get(), windowed_->x, windowed_->y);
+    windowed_.reset();
 }
 
 void WindowHost::TakeScreenshot() const {

@@ -15,6 +15,7 @@
   const monitor = document.getElementById('monitor');
   const filesPanel = document.getElementById('files');
   const messages = document.getElementById('messages');
+  const endScreen = document.getElementById('ended');
   const context = canvas.getContext('2d');
   const source = document.createElement('canvas');   // the picture, pixel for pixel
   const repeated = document.createElement('canvas'); // each pixel repeated a whole number of times
@@ -213,16 +214,41 @@
       listFiles(listing);
       sync();
     },
-    showPrint(path) {
-      const url = URL.createObjectURL(new Blob([fs().readFile(path)], {type: 'image/png'}));
-      if (!window.open(url, '_blank')) {
-        const a = document.createElement('a');
-        a.href = url;
-        a.target = '_blank';
-        a.textContent = 'Apri la stampa ' + path.split('/').pop();
-        messages.appendChild(a);
+    // The printed screen as the monitor showed it, width x height, each pixel a block; the
+    // PNG itself when it has no size.
+    showPrint(path, width, height) {
+      const printed = URL.createObjectURL(new Blob([fs().readFile(path)], {type: 'image/png'}));
+      const tab = window.open('', '_blank');
+      const link = tab ? null : document.createElement('a');
+      if (link) {
+        link.target = '_blank';
+        link.textContent = 'Apri la stampa ' + path.split('/').pop();
+        messages.appendChild(link);
         messages.appendChild(document.createTextNode('\n'));
       }
+      const show = (url) => {
+        if (tab) {
+          tab.location.href = url;
+        } else {
+          link.href = url;
+        }
+      };
+      if (!(width > 0 && height > 0)) {
+        show(printed);
+        return;
+      }
+      const image = new Image();
+      image.onload = () => {
+        const enlarged = document.createElement('canvas');
+        enlarged.width = width;
+        enlarged.height = height;
+        const context = enlarged.getContext('2d');
+        context.imageSmoothingEnabled = false;
+        context.drawImage(image, 0, 0, width, height);
+        enlarged.toBlob((blob) => show(URL.createObjectURL(blob)), 'image/png');
+      };
+      image.onerror = () => show(printed);
+      image.src = printed;
     },
     toggleFullScreen() {
       if (document.fullscreenElement) {
@@ -311,15 +337,36 @@
     });
   }
 
+  // Once drive C: is in the browser's storage, the page again, without the keys typed ahead.
+  function restart() {
+    if (syncing) {
+      setTimeout(restart, 50);
+      return;
+    }
+    const params = new URLSearchParams(location.search);
+    params.delete('keys');
+    const query = params.toString();
+    location.href = location.pathname + (query ? '?' + query : '');
+  }
+
   function ended(code) {
     travesi.exitCode = code;
     travesi.state = 'ended';
-    tell('TRAVESI è terminato' + (code ? ' (codice ' + code + ')' : '') +
-         ': ricarica la pagina per ricominciare.');
+    if (code === 0) {
+      // The program cleared its screen on the way out.
+      pictures = null;
+      clearTimeout(blinkTimer);
+      draw();
+    }
+    tell('TRAVESI è terminato' + (code ? ' (codice ' + code + ')' : '') + '.');
+    endScreen.hidden = false;
+    endScreen.querySelector('button').focus();
     if (!syncing) {
       sync();
     }
   }
+
+  endScreen.querySelector('button').addEventListener('click', restart);
 
   window.Module = {
     arguments: programArguments(),
