@@ -71,7 +71,7 @@ void AskPictureName(Program& p, SaveRequest& request) {
     g.DrawText(0, 12 * th, NAME_HINT);
     std::string name = GraphReadLine(p, 0, 13 * th);
     if (name.empty()) {
-        auto defaultName = NextDefaultName(p);
+        auto defaultName = NextDefaultName(p, request.Directory, request.Tag);
         request.DefaultNameLost = !defaultName;
         name = defaultName.value_or("");
     }

@@ -40,28 +40,28 @@ TEST(DefaultName, NamesFollowOneAnotherAcrossRuns) {
     fs::path c = FreshTempDir();
     {
         SavePc first(9, c);
-        EXPECT_EQ(NextDefaultName(first.P), "0");
+        EXPECT_EQ(NextDefaultName(first.P, "", "c."), "0");
         EXPECT_EQ(FileText(c / "Default.NM"), std::string(4, '\0'));
-        EXPECT_EQ(NextDefaultName(first.P), "1");
+        EXPECT_EQ(NextDefaultName(first.P, "", "c."), "1");
     }
     SavePc second(9, c);
-    EXPECT_EQ(NextDefaultName(second.P), "2");
+    EXPECT_EQ(NextDefaultName(second.P, "", "c."), "2");
     EXPECT_EQ(FileText(c / "Default.NM"), std::string("\x02\0\0\0", 4));
 }
 
 TEST(DefaultName, AShortOrForeignCounterIsRewrittenWhole) {
     SavePc pc(9);
     std::ofstream(pc.C / "DEFAULT.NM", std::ios::binary) << "\x05\x01";
-    EXPECT_EQ(NextDefaultName(pc.P), "0");
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "0");
     EXPECT_EQ(FileText(pc.C / "DEFAULT.NM"), std::string(4, '\0'));
     EXPECT_FALSE(fs::exists(pc.C / "Default.NM"));
-    EXPECT_EQ(NextDefaultName(pc.P), "1");
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "1");
 }
 
 TEST(DefaultName, ACounterThatCannotBeWrittenGivesNoName) {
     SavePc pc(9);
     fs::create_directory(pc.C / "Default.NM");
-    EXPECT_EQ(NextDefaultName(pc.P), std::nullopt);
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), std::nullopt);
     EXPECT_TRUE(fs::is_directory(pc.C / "Default.NM"));
 }
 
@@ -70,14 +70,14 @@ TEST(DefaultName, ACounterThatCannotBeReadGivesNoNameAndStaysAsItWas) {
     auto calls = std::make_shared<FaultyFileCalls>();
     SavePc pc(9, {}, {}, calls);
     std::ofstream(pc.C / "Default.NM", std::ios::binary) << std::string("\x05\0\0\0", 4);
-    // The search lists the folder; the read lists it again, opens and reads.
-    for (int n : {1, 2, 3, 4}) {
+    // Opening the drive, listing it, opening the counter, locking it, and so on to the read.
+    for (int n : {1, 2, 3, 4, 5, 6}) {
         calls->FailCall(n, Fault::InputOutput);
-        EXPECT_EQ(NextDefaultName(pc.P), std::nullopt) << calls->Struck();
+        EXPECT_EQ(NextDefaultName(pc.P, "", "c."), std::nullopt) << calls->Struck();
         EXPECT_EQ(FileText(pc.C / "Default.NM"), std::string("\x05\0\0\0", 4));
     }
     calls->Disarm();
-    EXPECT_EQ(NextDefaultName(pc.P), "6");
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "6");
 }
 
 } // namespace
