@@ -1,6 +1,7 @@
 #include "platform/PrintScreen.h"
 
 #include "platform/Console.h"
+#include "platform/NumberedFile.h"
 #include "platform/Png.h"
 #include "platform/PrintCommand.h"
 #include "platform/System.h"
@@ -60,15 +61,13 @@ ScreenPicture PictureOfDisplay(const Display& monitor) {
             {palette.begin(), palette.end()}};
 }
 
-std::filesystem::path NextPrintPath(const std::filesystem::path& folder) {
+long FirstPrintNumber(const std::filesystem::path& folder) {
     long highest = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         highest = std::max(highest, PrintNumberOf(entry.path().filename().string()));
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "STAMPA-%03ld.png", highest + 1);
-    return folder / name;
+    return highest + 1;
 }
 
 void PrintDisplayedScreen(const Display& monitor, const MachineSettings& settings,
@@ -78,9 +77,26 @@ void PrintDisplayedScreen(const Display& monitor, const MachineSettings& setting
         errors << "travesi: no drive C: to print the screen to\n";
         return;
     }
-    const std::filesystem::path path = NextPrintPath(drive->second);
+    const auto& folder = drive->second;
+    auto created =
+        CreateNumberedFile(folder, FirstPrintNumber(folder), LARGEST_PRINT_NUMBER, [](long number) {
+            char name[32];
+            std::snprintf(name, sizeof name, "STAMPA-%03ld.png", number);
+            return std::string(name);
+        });
+    if (const auto* failure = std::get_if<NumberingFailure>(&created)) {
+        errors << (*failure == NumberingFailure::NoneFree
+                       ? "travesi: no free number for the printed screen in "
+                       : "travesi: cannot write the printed screen in ")
+               << folder.string() << '\n';
+        return;
+    }
+    auto& [file, path] = std::get<NumberedFile>(created);
     const ScreenPicture picture = PictureOfDisplay(monitor);
-    if (!WriteIndexedPng(path, picture.Width, picture.Height, picture.Pixels, picture.Palette)) {
+    const bool written = WriteIndexedPng(file.get(), picture.Width, picture.Height, picture.Pixels,
+                                         picture.Palette) &&
+                         std::fclose(file.release()) == 0;
+    if (!written) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
         errors << "travesi: cannot write the printed screen to " << path.string() << '\n';

@@ -15,11 +15,12 @@ struct MachineSettings;
 // The graphics framebuffer while it is shown, else the text screen as the VGA shows it.
 ScreenPicture PictureOfDisplay(const Display& monitor);
 
-// STAMPA-NNN.png in folder, numbered one above the highest print already there (names
-// compared without regard to case, as on the emulated system), from 001.
-std::filesystem::path NextPrintPath(const std::filesystem::path& folder);
+// One above the highest number of a print STAMPA-NNN.png already in folder (names compared
+// without regard to case, as on the emulated system); 1 in a folder without prints.
+long FirstPrintNumber(const std::filesystem::path& folder);
 
-// The print-screen service: the displayed screen goes to a new STAMPA-NNN.png on C:, then
+// The print-screen service: the displayed screen goes to a new STAMPA-NNN.png on C:, from
+// FirstPrintNumber on, made so that no other program's print is ever replaced; then
 // the print command, if any, runs with that file's path as its one argument (no shell), and
 // the front end's AfterPrint, if any, is given that path.
 // Nothing goes back to the program; every failure is told on errors.

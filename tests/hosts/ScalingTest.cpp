@@ -101,10 +101,12 @@ TEST(Scaling, StartingScaleIsTheLargestWholeMultipleThatFits) {
 
 TEST(Screenshot, TakesTheFirstFreeNumber) {
     const auto dir = FreshTempDir();
-    EXPECT_EQ(NextScreenshotPath(dir), dir / "SCREEN-001.png");
-    std::ofstream(dir / "SCREEN-001.png") << "x";
+    const RgbImage shown = Checkerboard(8, 6);
+    EXPECT_EQ(WriteScreenshot(shown, dir), dir / "SCREEN-001.png");
     std::ofstream(dir / "SCREEN-003.png") << "x";
-    EXPECT_EQ(NextScreenshotPath(dir), dir / "SCREEN-002.png");
+    EXPECT_EQ(WriteScreenshot(shown, dir), dir / "SCREEN-002.png");
+    EXPECT_EQ(WriteScreenshot(shown, dir), dir / "SCREEN-004.png");
+    EXPECT_EQ(FileText(dir / "SCREEN-003.png"), "x");
 }
 
 TEST(Screenshot, WritesTheShownScreenEnlargedTo4By3) {

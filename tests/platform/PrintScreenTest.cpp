@@ -8,8 +8,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -17,16 +17,37 @@ void Touch(const std::filesystem::path& path) {
     std::ofstream{path} << "x";
 }
 
-TEST(NextPrintPath, NumbersOneAboveTheHighestPrintInAnyCase) {
+TEST(FirstPrintNumber, NumbersOneAboveTheHighestPrintInAnyCase) {
     const auto folder = FreshTempDir();
-    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-001.png");
+    EXPECT_EQ(FirstPrintNumber(folder), 1);
     for (const char* name : {"STAMPA-001.png", "stampa-007.PNG", "STAMPA-x.png", "STAMPA-.png",
                              "STAMPA-0099.txt", "STAMPA-99999999999.png", "disegni.fil"}) {
         Touch(folder / name);
     }
-    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-008.png");
+    EXPECT_EQ(FirstPrintNumber(folder), 8);
     Touch(folder / "STAMPA-1234.png");
-    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-1235.png");
+    EXPECT_EQ(FirstPrintNumber(folder), 1235);
+}
+
+// Past the last number there is no free name: the print is refused, nothing is replaced
+// and the link beyond the last number is not followed.
+TEST(PrintDisplayedScreen, WithNoNumberLeftReplacesNothing) {
+    TestPc pc;
+    const MachineSettings& settings = pc.Pc.Sys.Settings();
+    const auto folder = settings.Drives.at('C');
+    const auto outside = FreshTempDir();
+    Touch(folder / "STAMPA-999999999.png");
+    std::filesystem::create_symlink(outside / "escaped", folder / "STAMPA-1000000000.png");
+    std::ostringstream errors;
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    EXPECT_EQ(errors.str(), "travesi: no free number for the printed screen in " + folder.string() +
+                                "\ntravesi: no free number for the printed "
+                                "screen in " +
+                                folder.string() + "\n");
+    EXPECT_EQ(FileText(folder / "STAMPA-999999999.png"), "x");
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    std::filesystem::remove_all(outside);
 }
 
 TEST(PictureOfDisplay, ShowsTheTextScreenAsTheVgaShowsIt) {
