@@ -5,11 +5,15 @@
 #include "platform/Cp437.h"
 #include "platform/Machine.h"
 
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef TRAVESI_HAS_WINDOW
 #include "hosts/window/WindowHost.h"
@@ -37,6 +41,34 @@ LaunchError BadOption(std::string message) {
     return LaunchError{std::move(message), EXIT_BAD_OPTIONS, true};
 }
 
+// The key file's bytes. It is opened without blocking and taken only when it is a regular
+// file, so that a FIFO or a device named by mistake cannot hold up the start.
+std::string ReadKeyFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        throw BadOption("cannot read the key script " + file.string());
+    }
+    std::string script;
+    std::array<char, 65536> buffer{};
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) != 0) {
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            ::close(fd);
+            throw BadOption("cannot read the key script " + file.string());
+        }
+        script.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return script;
+}
+
 std::string ScriptText(const LaunchOptions& options) {
     if (options.Keys) {
         return *options.Keys;
@@ -44,16 +76,7 @@ std::string ScriptText(const LaunchOptions& options) {
     if (!options.KeysFile) {
         return {};
     }
-    const std::filesystem::path& file = *options.KeysFile;
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
-        throw BadOption("cannot read the key script " + file.string());
-    }
-    std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw BadOption("cannot read the key script " + file.string());
-    }
+    std::string script = ReadKeyFile(*options.KeysFile);
     // Editors end a file with a line end that nobody means to type.
     if (script.ends_with("\r\n")) {
         script.resize(script.size() - 2);
@@ -196,6 +219,9 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
 } // namespace
 
 int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program) {
+    // Past a file-size limit a write is to fail with EFBIG, which a save reports, rather than
+    // end the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int code = LaunchProgram(options, program);
 #ifdef TRAVESI_HAS_WEB
     EndPage(code);

@@ -116,17 +116,7 @@ TEST(Save, AFolderThatIsNotThereShowsTheDriveBoxAndLosesNothing) {
     EXPECT_EQ(ReadIndexedPng(s.Png("after")).Pixels, ReadIndexedPng(s.Png("drawing")).Pixels);
     // An error box stands alone on a cleared screen, its three lines from 10 lines down.
     for (const char* box : {"box", "box2"}) {
-        const IndexedImage screen = ReadIndexedPng(s.Png(box));
-        int lit = 0;
-        for (int y = 0; y < screen.Height; ++y) {
-            for (int x = 0; x < screen.Width; ++x) {
-                if (screen.At(x, y) != 0) {
-                    ASSERT_TRUE(y >= 80 && y < 104) << box << " " << x << "," << y;
-                    ++lit;
-                }
-            }
-        }
-        EXPECT_GT(lit, 0) << box;
+        EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(s.Png(box)), 80, 104), 0) << box;
     }
     EXPECT_NE(ReadIndexedPng(s.Png("box")).Pixels, ReadIndexedPng(s.Png("box2")).Pixels);
 }

@@ -3,10 +3,12 @@
 #include "support/ScreenLayout.h"
 #include "support/Session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,9 +90,11 @@ struct BinaryRun {
     std::string Output;
 };
 
-BinaryRun RunBinary(const std::string& args, const std::string& environment = "") {
+// shell: commands for the shell before the program starts, each ended by ";".
+BinaryRun RunBinary(const std::string& args, const std::string& environment = "",
+                    const std::string& shell = "") {
     const std::string command =
-        "env " + environment + " " + std::string(TRAVESI_BINARY) + " " + args + " 2>&1";
+        shell + " env " + environment + " " + std::string(TRAVESI_BINARY) + " " + args + " 2>&1";
     BinaryRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[256];
@@ -151,6 +155,44 @@ TEST(Launcher, BadOptionsAndScripts) {
     EXPECT_EQ(noAdapter.ExitCode, 1);
     EXPECT_EQ(noAdapter.Output,
               "travesi: Non è stata trovata una scheda grafica adatta: il programma termina.\n");
+}
+
+// A FIFO or a device given as the key file would block the start or never end: it is
+// refused at once, as a folder is.
+TEST(Launcher, AKeyFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::filesystem::path dir = FreshTempDir();
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const std::string& file : {(dir / "fifo").string(), std::string("/dev/zero")}) {
+        const BinaryRun run =
+            RunBinary("--frontend=headless --dump-dir=" + dir.string() + " --keys-file=" + file, "",
+                      "timeout 20");
+        EXPECT_EQ(run.ExitCode, 2) << file;
+        EXPECT_EQ(run.Output.substr(0, run.Output.find('\n')),
+                  "travesi: cannot read the key script " + file);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Past a file-size limit the save fails as on a full disk: the write-error box, no
+// temporary file left, and the program goes on to its normal end.
+TEST(Launcher, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
+    const std::filesystem::path dir = FreshTempDir();
+    const BinaryRun run =
+        RunBinary("--frontend=headless --dump-dir=" + dir.string() + " --drive=C:" + dir.string() +
+                      " --keys='" + TO_MENU + "410" + DRAWING +
+                      "2<Enter><Enter><Enter><dump:box>x<dump:after>16'",
+                  "", "ulimit -f 12;");
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"Default.NM", "after.json", "after.png", "box.json",
+                                              "box.png"}));
+    // An error box stands alone on a cleared screen, its three lines from 10 lines down.
+    EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(dir / "box.png"), 80, 104), 0);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -50,6 +50,9 @@ struct IndexedImage {
 
 IndexedImage ReadIndexedPng(const std::filesystem::path& path);
 
+// How many pixels are not 0; -1 when one of them lies outside the rows top to bottom - 1.
+int LitPixelsWithinRows(const IndexedImage& screen, int top, int bottom);
+
 // A fresh empty folder under the system's temporary directory.
 std::filesystem::path FreshTempDir();
 
