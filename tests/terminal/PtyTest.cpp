@@ -80,7 +80,10 @@ struct SignalCase {
 
 TEST(TerminalProgram, RestoresTheTerminalOnSignals) {
     const std::vector<SignalCase> cases{
-        {SIGINT, false, 130}, {SIGTERM, false, 143}, {SIGSEGV, true, 0}, {SIGABRT, true, 0}};
+        {SIGINT, false, 130}, {SIGTERM, false, 143}, {SIGSEGV, true, 0},   {SIGABRT, true, 0},
+        {SIGXCPU, true, 0},   {SIGALRM, true, 0},    {SIGUSR1, true, 0},   {SIGUSR2, true, 0},
+        {SIGPIPE, true, 0},   {SIGPROF, true, 0},    {SIGVTALRM, true, 0}, {SIGRTMIN, true, 0},
+        {SIGRTMAX, true, 0}};
     for (const SignalCase& c : cases) {
         SCOPED_TRACE(strsignal(c.Signal));
         PtyProgram program(Args(TO_MENU));
