@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -154,6 +155,12 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
          "travesi-pic2png: " + name + ": adapter 9 mode 2 is not a mode pictures are saved in\n"},
         {Quoted(dir / "nothing"), 1,
          "travesi-pic2png: " + (dir / "nothing").string() + ": cannot be read\n"},
+        {Quoted(picture) + " " + Quoted(dir / "." / "Xc.11"), 2,
+         "travesi-pic2png: " + (dir / "." / "Xc.11").string() +
+             ": is the picture itself\n"
+             "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM]\n"
+             "  DM: adapter digit and mode digit, as after \"c.\" in the picture's name (10 is "
+             "adapter 1 or 10)\n"},
         {Quoted(picture) + " --adapter-mode=x", 2,
          "travesi-pic2png: --adapter-mode wants two digits, not \"x\"\n"
          "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM]\n"
@@ -173,6 +180,24 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
                                   "--adapter-mode=DM\n");
     EXPECT_EQ(Saved(dir), (std::set<std::string>{"drawing", "folderc.11", "hugec.11"}));
     EXPECT_FALSE(fs::exists(dir / "drawing.png"));
+    EXPECT_EQ(fs::file_size(dir / "drawing"), 16005u);
+}
+
+// A PNG that cannot be written whole (here past a file-size limit) is not left half-done.
+TEST(Save, TheViewerLeavesNoPartOfAPngItCouldNotWrite) {
+    const Session s = RunSession(TO_MENU + CGA_EMULATION + DRAWING + "2<Enter>x<Enter><Enter>16");
+    const fs::path picture = s.DumpDir / "Xc.11";
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const ToolRun run = Viewer(Quoted(picture));
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Output, "travesi-pic2png: " + picture.string() + ".png: cannot be written\n");
+    EXPECT_FALSE(fs::exists(picture.string() + ".png"));
+    fs::remove_all(s.DumpDir);
 }
 
 } // namespace
