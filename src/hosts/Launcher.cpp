@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,7 @@ std::string ReadKeyFile(const std::filesystem::path& file) {
         throw BadOption("cannot read the key script " + file.string());
     }
     std::string script;
+    script.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 65536> buffer{};
     ssize_t got = 0;
     while ((got = ::read(fd, buffer.data(), buffer.size())) != 0) {
@@ -86,12 +88,18 @@ std::string ScriptText(const LaunchOptions& options) {
     return script;
 }
 
-std::vector<ScriptEvent> Script(const LaunchOptions& options) {
-    ParsedScript parsed = ParseKeyScript(ScriptText(options));
+KeyScript Script(const LaunchOptions& options) {
+    ParsedScript parsed = [&] {
+        try {
+            return ParseKeyScript(ScriptText(options));
+        } catch (const std::bad_alloc&) {
+            throw LaunchError{"not enough memory for the key script", EXIT_FATAL};
+        }
+    }();
     if (auto* error = std::get_if<ScriptError>(&parsed)) {
         throw LaunchError{error->Message(), EXIT_BAD_OPTIONS};
     }
-    return std::get<std::vector<ScriptEvent>>(std::move(parsed));
+    return std::get<KeyScript>(std::move(parsed));
 }
 
 std::map<char, std::filesystem::path> Drives(const LaunchOptions& options) {

@@ -173,6 +173,22 @@ TEST(Launcher, AKeyFileThatIsNoRegularFileIsRefusedAtOnce) {
     std::filesystem::remove_all(dir);
 }
 
+// A start-up that runs out of memory says so in one line naming what failed. (A sanitizer's
+// shadow memory cannot live under an address-space limit.)
+TEST(Launcher, AKeyScriptBeyondTheMemoryIsRefusedInOneLine) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an address-space limit and a sanitizer do not go together";
+#endif
+    const std::filesystem::path dir = FreshTempDir();
+    std::ofstream(dir / "keys", std::ios::binary) << std::string(60'000'000, 'x');
+    const BinaryRun run = RunBinary("--frontend=headless --dump-dir=" + dir.string() +
+                                        " --keys-file=" + (dir / "keys").string(),
+                                    "", "ulimit -v 120000;");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Output, "travesi: not enough memory for the key script\n");
+    std::filesystem::remove_all(dir);
+}
+
 // Past a file-size limit the save fails as on a full disk: the write-error box, no
 // temporary file left, and the program goes on to its normal end.
 TEST(Launcher, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
