@@ -71,10 +71,10 @@ long FirstPrintNumber(const std::filesystem::path& folder) {
 }
 
 void PrintDisplayedScreen(const Display& monitor, const MachineSettings& settings,
-                          std::ostream& errors) {
+                          PrintJobs& jobs) {
     const auto drive = settings.Drives.find('C');
     if (drive == settings.Drives.end()) {
-        errors << "travesi: no drive C: to print the screen to\n";
+        jobs.Tell("travesi: no drive C: to print the screen to");
         return;
     }
     const auto& folder = drive->second;
@@ -85,10 +85,10 @@ void PrintDisplayedScreen(const Display& monitor, const MachineSettings& setting
             return std::string(name);
         });
     if (const auto* failure = std::get_if<NumberingFailure>(&created)) {
-        errors << (*failure == NumberingFailure::NoneFree
+        jobs.Tell((*failure == NumberingFailure::NoneFree
                        ? "travesi: no free number for the printed screen in "
-                       : "travesi: cannot write the printed screen in ")
-               << folder.string() << '\n';
+                       : "travesi: cannot write the printed screen in ") +
+                  folder.string());
         return;
     }
     auto& [file, path] = std::get<NumberedFile>(created);
@@ -99,11 +99,11 @@ void PrintDisplayedScreen(const Display& monitor, const MachineSettings& setting
     if (!written) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
-        errors << "travesi: cannot write the printed screen to " << path.string() << '\n';
+        jobs.Tell("travesi: cannot write the printed screen to " + path.string());
         return;
     }
     if (!settings.PrintCommand.empty()) {
-        RunPrintCommand(settings.PrintCommand, path, errors);
+        jobs.Run(settings.PrintCommand, path);
     }
     if (settings.AfterPrint) {
         settings.AfterPrint(path);

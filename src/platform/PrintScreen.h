@@ -2,11 +2,11 @@
 
 #include "platform/Graphics.h"
 #include "platform/Host.h"
+#include "platform/PrintCommand.h"
 #include "platform/TextScreenPicture.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,7 @@ long FirstPrintNumber(const std::filesystem::path& folder);
 
 // The print-screen service: the displayed screen goes to a new STAMPA-NNN.png on C:, from
 // FirstPrintNumber on, made so that no other program's print is ever replaced; then
-// the print command, if any, runs with that file's path as its one argument (no shell), and
-// the front end's AfterPrint, if any, is given that path.
-// Nothing goes back to the program; every failure is told on errors.
-void PrintDisplayedScreen(const Display& monitor, const MachineSettings& settings,
-                          std::ostream& errors);
+// the print command, if any, starts with that file's path as its one argument (no shell),
+// and the front end's AfterPrint, if any, is given that path.
+// Nothing goes back to the program; every failure is told through jobs.
+void PrintDisplayedScreen(const Display& monitor, const MachineSettings& settings, PrintJobs& jobs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/PrintCommand.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,9 +38,12 @@ public:
     const MachineSettings& Settings() const { return settings_; }
     // Find-first, create or replace, append and read on the mounted drives.
     const FileSystem& Files() const { return files_; }
+    // The print commands under way; their failures go to stderr.
+    PrintJobs& Printing() { return printing_; }
 
 private:
     MachineSettings settings_;
     FileSystem files_;
+    PrintJobs printing_;
     bool printerOpen_ = false;
 };

@@ -219,10 +219,13 @@ namespace {
 // What goes to stderr while the screen is the program's is written after the terminal is
 // restored, never over the screen.
 TEST(TerminalProgram, HoldsErrorLinesUntilTheTerminalIsRestored) {
-    std::vector<std::string> args = Args(TO_MENU + DRAWING + "316");
+    std::vector<std::string> args = Args(TO_MENU + DRAWING + "3");
     args.push_back("--print-command=/bin/false");
     args.push_back("--drive=C:" + FreshTempDir().string());
     PtyProgram program(args);
+    // The command ends beside the program, which is still running when its failure is told.
+    program.ReadUntilQuiet(500ms);
+    program.Type("16");
     EXPECT_EQ(ExitCode(program.Wait()), 0);
     const std::string& output = program.Output();
     const std::size_t message = output.find("travesi: the print command /bin/false failed");
