@@ -195,6 +195,7 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
         HostOptions hostOptions{Script(options), options.DumpDir, options.Scale,
                                 options.TerminalGraphics, settings.Drives.at('C')};
         std::unique_ptr<Host> host = MakeChosenHost(options, std::move(hostOptions));
+        settings.PrintCommandEnded = [screen = host.get()] { screen->ScreenDisturbed(); };
         Machine machine(*host, settings);
         try {
             program(machine);

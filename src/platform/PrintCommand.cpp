@@ -35,8 +35,6 @@ void PrintJobs::Run(const std::string& command, const std::filesystem::path& pat
         } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             report = "travesi: the print command " + command + " failed on " + argument;
         }
-        if (!report.empty()) {
-            shared->Tell(report);
-        }
+        shared->CommandEnded(report);
     }).detach();
 }

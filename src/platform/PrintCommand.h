@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -11,7 +12,8 @@
 // taken when it comes, by a thread of its own, and a failure is told on the stream then.
 class PrintJobs {
 public:
-    explicit PrintJobs(std::ostream& errors);
+    // ended, if given, is called from the waiting thread when a command has ended.
+    explicit PrintJobs(std::ostream& errors, std::function<void()> ended = nullptr);
     // Commands still running when the program ends go on; nothing is told of them.
     ~PrintJobs();
     PrintJobs(const PrintJobs&) = delete;
@@ -30,7 +32,9 @@ private:
     struct Shared {
         std::mutex Lock;
         std::ostream* Errors = nullptr; // none once the program has ended
+        std::function<void()> Ended;
         void Tell(const std::string& line);
+        void CommandEnded(const std::string& report);
     };
     std::shared_ptr<Shared> shared_;
 };

@@ -15,7 +15,7 @@ MachineSettings WithStartDrive(MachineSettings settings) {
 
 System::System(const MachineSettings& settings)
     : settings_(WithStartDrive(settings)), files_(settings_.Drives, settings_.Calls),
-      printing_(std::cerr) {}
+      printing_(std::cerr, settings_.PrintCommandEnded) {}
 
 void System::Exit(int code) const {
     throw ProgramExit{code};

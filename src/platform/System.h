@@ -17,6 +17,8 @@ struct MachineSettings {
     std::shared_ptr<FileCalls> Calls = nullptr;   // the drives' file calls; none: the host's
     // The front end's own step once a screen is printed (the page opens the picture).
     std::function<void(const std::filesystem::path&)> AfterPrint = nullptr;
+    // Called, from any thread, when a print command has ended.
+    std::function<void()> PrintCommandEnded = nullptr;
 };
 
 // Raised by System::Exit; the launcher ends the process with Code.

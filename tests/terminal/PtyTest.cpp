@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -215,6 +216,29 @@ TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
 }
 
 namespace {
+
+// A print command that writes on the terminal itself leaves its marks on the screen: once
+// it has ended, the whole screen is drawn again.
+TEST(TerminalProgram, DrawsTheWholeScreenAgainAfterAPrintCommand) {
+    const auto folder = FreshTempDir();
+    const auto command = folder / "scribble";
+    std::ofstream(command) << "#!/bin/sh\nprintf 'SCRIBBLED' > /dev/tty\n";
+    chmod(command.c_str(), 0755);
+    std::vector<std::string> args = Args(TO_MENU + DRAWING);
+    args.push_back("--print-command=" + command.string());
+    args.push_back("--drive=C:" + folder.string());
+    PtyProgram program(args);
+    const std::string braille = "\u2800";
+    ASSERT_TRUE(program.WaitFor(braille));
+    program.ReadUntilQuiet();
+    program.Type("3");
+    ASSERT_TRUE(program.WaitFor("SCRIBBLED"));
+    const std::size_t scribbled = program.Output().find("SCRIBBLED");
+    EXPECT_TRUE(program.WaitFor(braille, scribbled));
+    program.Type("16");
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+    std::filesystem::remove_all(folder);
+}
 
 // What goes to stderr while the screen is the program's is written after the terminal is
 // restored, never over the screen.

@@ -8,6 +8,7 @@
 
 #define NCURSES_NOMACROS
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -239,6 +240,8 @@ public:
         return character;
     }
 
+    void ScreenDisturbed() override { disturbed_ = true; }
+
     bool KeyWaiting(const Display& display) override {
         if (Clock::now() - lastPresent_ >= FRAME) {
             Present(display);
@@ -254,6 +257,9 @@ public:
 
 private:
     void Present(const Display& display) {
+        if (disturbed_.exchange(false)) {
+            screen_.RedrawAll();
+        }
         screen_.Present(display);
         lastPresent_ = Clock::now();
     }
@@ -332,7 +338,7 @@ private:
             if (!blocking) {
                 return std::nullopt;
             }
-            if (FollowMissedResize()) {
+            if (FollowMissedResize() || disturbed_) {
                 Present(display);
             }
         }
@@ -361,6 +367,7 @@ private:
     TerminalScreen screen_;
     std::deque<std::uint8_t> pending_;
     Clock::time_point lastPresent_{};
+    std::atomic<bool> disturbed_ = false; // set by the thread that saw a print command end
 };
 
 } // namespace

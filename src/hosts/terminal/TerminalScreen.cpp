@@ -78,6 +78,11 @@ TerminalScreen::TerminalScreen(PictureMode mode, int terminalFd)
     wbkgrndset(stdscr, &background);
 }
 
+void TerminalScreen::RedrawAll() {
+    clearok(curscr, TRUE);
+    shown_ = Shown::Nothing;
+}
+
 void TerminalScreen::Present(const Display& display) {
     const int columns = COLS;
     const int rows = LINES;
