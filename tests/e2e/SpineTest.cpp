@@ -178,6 +178,10 @@ TEST(Launcher, AKeyFileThatIsNoRegularFileIsRefusedAtOnce) {
 TEST(Launcher, AKeyScriptBeyondTheMemoryIsRefusedInOneLine) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "an address-space limit and a sanitizer do not go together";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "an address-space limit and a sanitizer do not go together";
+#endif
 #endif
     const std::filesystem::path dir = FreshTempDir();
     std::ofstream(dir / "keys", std::ios::binary) << std::string(60'000'000, 'x');

@@ -49,9 +49,15 @@ TEST(FileSystemRace, AFolderSwappedForALinkNeverLeadsOutOfTheDrive) {
         }
     });
     int written = 0;
+    std::vector<std::string> pictures; // the replaces that were written
     for (int n = 0; n < ATTEMPTS; ++n) {
         for (const auto& operation : operations) {
-            written += operation(n) == WriteOutcome::Written ? 1 : 0;
+            if (operation(n) == WriteOutcome::Written) {
+                ++written;
+                if (&operation == &operations[0]) {
+                    pictures.push_back("P" + std::to_string(n));
+                }
+            }
         }
     }
     stop = true;
@@ -59,6 +65,11 @@ TEST(FileSystemRace, AFolderSwappedForALinkNeverLeadsOutOfTheDrive) {
 
     EXPECT_GT(swaps, 0);
     EXPECT_TRUE(fs::is_empty(outside)) << fs::begin(fs::directory_iterator(outside))->path();
+    // What was written is in the drive's own folder, wherever the swaps left it.
+    const fs::path folder = fs::is_symlink(c / "SUB") ? c / "swap" : c / "SUB";
+    for (const auto& picture : pictures) {
+        EXPECT_EQ(FileText(folder / picture), "picture") << picture;
+    }
     std::printf("%d attempts while the folder was swapped %ld times: %d written, 0 outside\n",
                 ATTEMPTS * 3, swaps.load(), written);
     fs::remove_all(top);
