@@ -109,6 +109,19 @@ TEST(Screenshot, TakesTheFirstFreeNumber) {
     EXPECT_EQ(FileText(dir / "SCREEN-003.png"), "x");
 }
 
+// A link planted under the next name, even one that leads nowhere yet, is passed over and
+// never followed out of the folder.
+TEST(Screenshot, NeverWritesThroughALink) {
+    const auto dir = FreshTempDir();
+    const auto outside = FreshTempDir();
+    std::filesystem::create_symlink(outside / "planted.png", dir / "SCREEN-001.png");
+    EXPECT_EQ(WriteScreenshot(Checkerboard(8, 6), dir), dir / "SCREEN-002.png");
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "SCREEN-001.png"));
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(outside);
+}
+
 TEST(Screenshot, WritesTheShownScreenEnlargedTo4By3) {
     const auto dir = FreshTempDir();
     std::ofstream(dir / "SCREEN-001.png") << "taken";
