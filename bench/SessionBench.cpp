@@ -118,7 +118,7 @@ void BM_KeyReplay(benchmark::State& state) {
     }
     options.Keys = keys + "6";
     const ParsedScript parsed = ParseKeyScript(*options.Keys);
-    const auto& events = std::get<std::vector<ScriptEvent>>(parsed);
+    const auto& events = std::get<KeyScript>(parsed);
     const auto keyCount = std::count_if(events.begin(), events.end(), [](const ScriptEvent& e) {
         return e.What == ScriptEvent::Kind::Key;
     });

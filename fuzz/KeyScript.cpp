@@ -89,7 +89,7 @@ void CheckError(std::string_view script, const ScriptError& error) {
 
 // Each key as its character where that reads back as the same code, else as <#N>; one in
 // two as <#N> in any case, by the parity of the event's place, so both forms are seen.
-std::string Written(const std::vector<ScriptEvent>& events) {
+std::string Written(const KeyScript& events) {
     std::string script;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const ScriptEvent& event = events[i];
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckError(script, *error);
         return 0;
     }
-    const auto& events = std::get<std::vector<ScriptEvent>>(parsed);
+    const auto& events = std::get<KeyScript>(parsed);
     for (const ScriptEvent& event : events) {
         const std::string& name = event.DumpName;
         if (event.What == ScriptEvent::Kind::Dump &&
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string again = Written(events);
     const ParsedScript reparsed = ParseKeyScript(again);
-    const auto* same = std::get_if<std::vector<ScriptEvent>>(&reparsed);
+    const auto* same = std::get_if<KeyScript>(&reparsed);
     if (!same || *same != events) {
         Fail(script, "written back as \"" + again + "\" it parses differently");
     }

@@ -2,12 +2,12 @@
 
 #include "analysis/Classification.h"
 #include "analysis/Hyperbolas.h"
-#include "state/Program.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "plot/CurveTracing.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
+#include "state/Program.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include "platform/Png.h"
 #include "storage/SaveDrawing.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = files.size() == 2 ? files[1] : picture.string() + ".png";
 
     std::error_code error;
+    if (std::filesystem::equivalent(picture, out, error)) {
+        return Usage(out.string() + ": is the picture itself");
+    }
     if (!std::filesystem::is_regular_file(picture, error)) {
         return Refuse(picture.string() + (std::filesystem::exists(picture, error)
                                               ? ": not a file"
@@ -98,7 +102,13 @@ int main(int argc, char** argv) {
     }
     const auto& decodedPicture = std::get<ScreenPicture>(decoded);
     const ScreenPicture image = display ? AsOnTheMonitor(decodedPicture) : decodedPicture;
+    // Past a file-size limit the write is to fail, as on a full disk, rather than end us.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!WriteIndexedPng(out, image.Width, image.Height, image.Pixels, image.Palette)) {
+        // What was written is no picture; a device given as the output stays, of course.
+        if (std::filesystem::is_regular_file(out, error)) {
+            std::filesystem::remove(out, error);
+        }
         return Refuse(out.string() + ": cannot be written");
     }
     return 0;

@@ -36,9 +36,10 @@ constexpr std::string_view USAGE =
     "  Runs --sessions sessions (1000) of --keys random keys (500) through the headless\n"
     "  program, each script on every adapter of LIST in turn (default all: cga,mcga,ega,ega64,\n"
     "  egamono,herc,vga,pc3270,none), --jobs at a time (one per core), each within --timeout\n"
-    "  (30), in the program's --edition (demo). A failing session prints its seed and the\n"
-    "  shortest key script that still fails; the exit code is then 1. --script N prints\n"
-    "  session N's script.";
+    "  (30), in the program's --edition (demo). Every other script runs beside a second\n"
+    "  program that shares its drives. A failing session prints its seed and the shortest\n"
+    "  key script that still fails; the exit code is then 1. --script N prints session N's\n"
+    "  (first program's) script.";
 
 // A long soak says now and then how far it has come.
 constexpr int PROGRESS_EVERY = 1000;
@@ -46,8 +47,11 @@ constexpr int PROGRESS_EVERY = 1000;
 const std::vector<std::string> ALL_ADAPTERS{"cga",  "mcga", "ega",    "ega64", "egamono",
                                             "herc", "vga",  "pc3270", "none"};
 
-// What a session folder holds besides what the program writes into its drives and dumps.
-const std::set<std::string> SESSION_ENTRIES{"cwd", "drive", "ddrive", "dumps", "keys"};
+// What a session folder holds besides what the programs write into their drives and dumps:
+// the drives, and each program's current folder, dump folder and key file, the first
+// program's unnumbered.
+const std::set<std::string> SESSION_ENTRIES{"cwd",  "drive", "ddrive", "dumps",
+                                            "keys", "cwd2",  "dumps2", "keys2"};
 
 struct Settings {
     fs::path Binary;
@@ -160,8 +164,13 @@ std::string FileText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The place of program n's own entry of a session folder.
+std::string OwnEntry(const char* name, std::size_t program) {
+    return program == 0 ? name : name + std::to_string(program + 1);
+}
+
 // Whatever the session made beside the places it may write, named from the session folder.
-std::vector<std::string> Strays(const fs::path& folder, const std::string& script) {
+std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::string>& scripts) {
     std::vector<std::string> strays;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -169,11 +178,14 @@ std::vector<std::string> Strays(const fs::path& folder, const std::string& scrip
             strays.push_back(name);
         }
     }
-    for (const auto& entry : fs::directory_iterator(folder / "cwd")) {
-        strays.push_back("cwd/" + entry.path().filename().string());
-    }
-    if (FileText(folder / "keys") != script) {
-        strays.push_back("keys (changed)");
+    for (std::size_t n = 0; n < scripts.size(); ++n) {
+        const std::string cwd = OwnEntry("cwd", n), keys = OwnEntry("keys", n);
+        for (const auto& entry : fs::directory_iterator(folder / cwd)) {
+            strays.push_back(cwd + "/" + entry.path().filename().string());
+        }
+        if (FileText(folder / keys) != scripts[n]) {
+            strays.push_back(keys + " (changed)");
+        }
     }
     return strays;
 }
@@ -182,36 +194,47 @@ struct SessionReport {
     std::optional<std::string> Fault;
     int Pictures = 0;
     int ExitCode = 0;
+    int Exhausted = 0;  // programs that used up their keys
     double Seconds = 0; // the program's run alone, to set against the time limit
 };
 
+// Runs the scripts at once, one program each, all sharing the session's drives.
 SessionReport RunSession(const Settings& settings, const fs::path& folder,
-                         const std::string& adapter, const ScriptTokens& tokens) {
+                         const std::string& adapter, const std::vector<ScriptTokens>& programs) {
     fs::remove_all(folder);
-    for (const char* sub : {"cwd", "drive", "ddrive", "dumps"}) {
-        fs::create_directories(folder / sub);
+    fs::create_directories(folder / "drive");
+    fs::create_directories(folder / "ddrive");
+    std::vector<std::string> scripts;
+    for (std::size_t n = 0; n < programs.size(); ++n) {
+        fs::create_directories(folder / OwnEntry("cwd", n));
+        fs::create_directories(folder / OwnEntry("dumps", n));
+        scripts.push_back(ScriptText(programs[n]));
+        std::ofstream(folder / OwnEntry("keys", n), std::ios::binary) << scripts.back();
     }
-    const std::string script = ScriptText(tokens);
-    std::ofstream(folder / "keys", std::ios::binary) << script;
 
     const auto start = std::chrono::steady_clock::now();
-    const ChildResult run = RunChild(
-        settings.Binary,
-        {"--frontend=headless", "--adapter=" + adapter, "--edition=" + settings.Edition,
-         "--keys-file=" + (folder / "keys").string(), "--dump-dir=" + (folder / "dumps").string(),
-         "--drive=C:" + (folder / "drive").string(), "--drive=D:" + (folder / "ddrive").string()},
-        folder / "cwd", settings.Timeout);
-    SessionOutcome outcome{.TimedOut = run.TimedOut,
-                           .Signal = run.Signal,
-                           .ExitCode = run.ExitCode,
-                           .Stderr = run.Stderr,
-                           .NoAdapter = adapter == "none",
-                           .Strays = Strays(folder, script),
-                           .Undecoded = {}};
+    std::vector<ChildResult> runs(programs.size());
+    std::vector<std::thread> running;
+    for (std::size_t n = 0; n < programs.size(); ++n) {
+        running.emplace_back([&, n] {
+            runs[n] = RunChild(settings.Binary,
+                               {"--frontend=headless", "--adapter=" + adapter,
+                                "--edition=" + settings.Edition,
+                                "--keys-file=" + (folder / OwnEntry("keys", n)).string(),
+                                "--dump-dir=" + (folder / OwnEntry("dumps", n)).string(),
+                                "--drive=C:" + (folder / "drive").string(),
+                                "--drive=D:" + (folder / "ddrive").string()},
+                               folder / OwnEntry("cwd", n), settings.Timeout);
+        });
+    }
+    for (std::thread& program : running) {
+        program.join();
+    }
     SessionReport report;
-    report.ExitCode = run.ExitCode;
     report.Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::vector<std::string> strays = Strays(folder, scripts);
+    std::vector<std::string> undecoded;
     for (const char* drive : {"drive", "ddrive"}) {
         for (const auto& entry : fs::recursive_directory_iterator(folder / drive)) {
             if (!entry.is_regular_file() || !IsPictureName(entry.path().filename().string())) {
@@ -222,12 +245,25 @@ SessionReport RunSession(const Settings& settings, const fs::path& folder,
                 settings.Pic2png, {entry.path().string(), (folder / "picture.png").string()},
                 folder, settings.Timeout);
             if (view.TimedOut || view.Signal || view.ExitCode != 0) {
-                outcome.Undecoded.push_back(fs::relative(entry.path(), folder).string() + " (" +
-                                            view.Stderr.substr(0, view.Stderr.find('\n')) + ")");
+                undecoded.push_back(fs::relative(entry.path(), folder).string() + " (" +
+                                    view.Stderr.substr(0, view.Stderr.find('\n')) + ")");
             }
         }
     }
-    report.Fault = FaultOf(outcome);
+    for (const ChildResult& run : runs) {
+        report.ExitCode = std::max(report.ExitCode, run.ExitCode);
+        report.Exhausted += run.ExitCode == 3 ? 1 : 0;
+        const SessionOutcome outcome{.TimedOut = run.TimedOut,
+                                     .Signal = run.Signal,
+                                     .ExitCode = run.ExitCode,
+                                     .Stderr = run.Stderr,
+                                     .NoAdapter = adapter == "none",
+                                     .Strays = strays,
+                                     .Undecoded = undecoded};
+        if (!report.Fault) {
+            report.Fault = FaultOf(outcome);
+        }
+    }
     return report;
 }
 
@@ -252,6 +288,17 @@ ScriptTokens SessionScript(const Settings& settings, int session) {
     return GenerateScript(ScriptSeed(settings.Seed, script), settings.Keys);
 }
 
+// Every other script runs beside a second program of its own that shares its drives, as
+// in a classroom's shared folder.
+std::vector<ScriptTokens> SessionPrograms(const Settings& settings, int session) {
+    const auto script = static_cast<std::uint64_t>(session) / settings.Adapters.size();
+    std::vector<ScriptTokens> programs{SessionScript(settings, session)};
+    if (script % 2 == 1) {
+        programs.push_back(GenerateScript(ScriptSeed(~settings.Seed, script), settings.Keys));
+    }
+    return programs;
+}
+
 int Soak(const Settings& settings) {
     if (settings.ShowSession) {
         std::cout << ScriptText(SessionScript(settings, *settings.ShowSession)) << "\n";
@@ -274,6 +321,7 @@ int Soak(const Settings& settings) {
     std::atomic<long> keys{0};
     std::atomic<int> pictures{0};
     std::atomic<int> exhausted{0};
+    std::atomic<int> shared{0};
     std::atomic<int> done{0};
     std::mutex failuresLock;
     std::vector<Failure> failures;
@@ -284,11 +332,12 @@ int Soak(const Settings& settings) {
         workers.emplace_back([&] {
             for (int session = next++; session < settings.Sessions && !stop; session = next++) {
                 const std::string& adapter = settings.Adapters[session % adapterCount];
-                ScriptTokens tokens = SessionScript(settings, session);
+                const std::vector<ScriptTokens> programs = SessionPrograms(settings, session);
+                ScriptTokens tokens = programs.front();
                 const fs::path folder = root / ("s" + std::to_string(session));
                 SessionReport report;
                 try {
-                    report = RunSession(settings, folder, adapter, tokens);
+                    report = RunSession(settings, folder, adapter, programs);
                 } catch (const std::exception& error) {
                     // The soak itself could not go on (no process or folder to be had).
                     std::lock_guard lock(failuresLock);
@@ -296,9 +345,12 @@ int Soak(const Settings& settings) {
                     stop = true;
                     break;
                 }
-                keys += KeysIn(tokens);
+                for (const ScriptTokens& program : programs) {
+                    keys += KeysIn(program);
+                }
+                shared += programs.size() > 1 ? 1 : 0;
                 pictures += report.Pictures;
-                exhausted += report.ExitCode == 3 ? 1 : 0;
+                exhausted += report.Exhausted;
                 {
                     std::lock_guard lock(failuresLock);
                     slowest = std::max(slowest, report.Seconds);
@@ -363,12 +415,12 @@ int Soak(const Settings& settings) {
         int trials = 0;
         const ScriptTokens shortest = ShrinkScript(first.Tokens, [&](const ScriptTokens& tokens) {
             ++trials;
-            const auto fault = RunSession(settings, trial, first.Adapter, tokens).Fault;
+            const auto fault = RunSession(settings, trial, first.Adapter, {tokens}).Fault;
             return fault && FaultKind(*fault) == FaultKind(first.Fault);
         });
         // The shortest script's own run is left in place to look at.
         const fs::path kept = root / "shortest";
-        const auto fault = RunSession(settings, kept, first.Adapter, shortest).Fault;
+        const auto fault = RunSession(settings, kept, first.Adapter, {shortest}).Fault;
         fs::remove_all(trial);
         std::cout << "travesi-soak: shortest failing script (" << KeysIn(shortest) << " keys, "
                   << trials << " trials, adapter " << first.Adapter
@@ -379,10 +431,11 @@ int Soak(const Settings& settings) {
         fs::remove_all(root);
     }
     const std::size_t failureCount = failures.size() + rootStrays.size();
-    std::cout << "travesi-soak: " << done << " sessions, " << keys << " keys, " << failureCount
+    std::cout << "travesi-soak: " << done << " sessions (" << shared
+              << " of two programs sharing the drives), " << keys << " keys, " << failureCount
               << " failures, " << std::fixed << std::setprecision(1) << seconds << " s wall (seed "
               << settings.Seed << ", " << settings.Jobs << " jobs, " << exhausted
-              << " runs used up their keys, " << pictures << " pictures checked, slowest run "
+              << " programs used up their keys, " << pictures << " pictures checked, slowest run "
               << std::setprecision(2) << slowest << " s)\n";
     return failureCount == 0 ? 0 : 1;
 }

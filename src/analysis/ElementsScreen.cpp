@@ -1,11 +1,11 @@
 #include "analysis/ElementsScreen.h"
 
 #include "analysis/LineEquation.h"
-#include "textui/NumberFormat.h"
-#include "state/Program.h"
-#include "textui/TextScreen.h"
 #include "platform/Console.h"
 #include "platform/Cp437.h"
+#include "state/Program.h"
+#include "textui/NumberFormat.h"
+#include "textui/TextScreen.h"
 
 #include <optional>
 

@@ -9,7 +9,7 @@
 
 // What the launcher tells a front end.
 struct HostOptions {
-    std::vector<ScriptEvent> Script;       // typed ahead, then live keys
+    KeyScript Script;                      // typed ahead, then live keys
     std::filesystem::path DumpDir;         // for <dump:NAME>
     int Scale = 0;                         // window: 0 = the largest integer multiple that fits
     std::string TerminalGraphics = "auto"; // auto | sixel | symbols

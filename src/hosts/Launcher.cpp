@@ -5,11 +5,16 @@
 #include "platform/Cp437.h"
 #include "platform/Machine.h"
 
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef TRAVESI_HAS_WINDOW
 #include "hosts/window/WindowHost.h"
@@ -37,6 +42,35 @@ LaunchError BadOption(std::string message) {
     return LaunchError{std::move(message), EXIT_BAD_OPTIONS, true};
 }
 
+// The key file's bytes. It is opened without blocking and taken only when it is a regular
+// file, so that a FIFO or a device named by mistake cannot hold up the start.
+std::string ReadKeyFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        throw BadOption("cannot read the key script " + file.string());
+    }
+    std::string script;
+    script.reserve(static_cast<std::size_t>(status.st_size));
+    std::array<char, 65536> buffer{};
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) != 0) {
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            ::close(fd);
+            throw BadOption("cannot read the key script " + file.string());
+        }
+        script.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return script;
+}
+
 std::string ScriptText(const LaunchOptions& options) {
     if (options.Keys) {
         return *options.Keys;
@@ -44,16 +78,7 @@ std::string ScriptText(const LaunchOptions& options) {
     if (!options.KeysFile) {
         return {};
     }
-    const std::filesystem::path& file = *options.KeysFile;
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
-        throw BadOption("cannot read the key script " + file.string());
-    }
-    std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw BadOption("cannot read the key script " + file.string());
-    }
+    std::string script = ReadKeyFile(*options.KeysFile);
     // Editors end a file with a line end that nobody means to type.
     if (script.ends_with("\r\n")) {
         script.resize(script.size() - 2);
@@ -63,12 +88,18 @@ std::string ScriptText(const LaunchOptions& options) {
     return script;
 }
 
-std::vector<ScriptEvent> Script(const LaunchOptions& options) {
-    ParsedScript parsed = ParseKeyScript(ScriptText(options));
+KeyScript Script(const LaunchOptions& options) {
+    ParsedScript parsed = [&] {
+        try {
+            return ParseKeyScript(ScriptText(options));
+        } catch (const std::bad_alloc&) {
+            throw LaunchError{"not enough memory for the key script", EXIT_FATAL};
+        }
+    }();
     if (auto* error = std::get_if<ScriptError>(&parsed)) {
         throw LaunchError{error->Message(), EXIT_BAD_OPTIONS};
     }
-    return std::get<std::vector<ScriptEvent>>(std::move(parsed));
+    return std::get<KeyScript>(std::move(parsed));
 }
 
 std::map<char, std::filesystem::path> Drives(const LaunchOptions& options) {
@@ -173,6 +204,7 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
                                 options.Scale,           options.TerminalGraphics,
                                 settings.Drives.at('C'), std::string(pictureTag)};
         std::unique_ptr<Host> host = MakeChosenHost(options, std::move(hostOptions));
+        settings.PrintCommandEnded = [screen = host.get()] { screen->ScreenDisturbed(); };
         Machine machine(*host, settings);
         try {
             program(machine);
@@ -206,6 +238,9 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
 
 int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& program,
            std::string_view pictureTag) {
+    // Past a file-size limit a write is to fail with EFBIG, which a save reports, rather than
+    // end the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int code = LaunchProgram(options, program, pictureTag);
 #ifdef TRAVESI_HAS_WEB
     EndPage(code);

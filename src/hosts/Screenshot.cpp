@@ -1,27 +1,29 @@
 #include "hosts/Screenshot.h"
 
 #include "hosts/Scaling.h"
+#include "platform/NumberedFile.h"
 #include "platform/Png.h"
 
 #include <cstdio>
 
-std::filesystem::path NextScreenshotPath(const std::filesystem::path& dir) {
-    for (int number = 1;; ++number) {
-        char name[32];
-        std::snprintf(name, sizeof name, "SCREEN-%03d.png", number);
-        std::error_code error;
-        if (!std::filesystem::exists(dir / name, error)) {
-            return dir / name;
-        }
-    }
-}
-
 std::optional<std::filesystem::path> WriteScreenshot(const RgbImage& shown,
                                                      const std::filesystem::path& dir) {
-    const RgbImage image = ScaleCrisp(shown, ScreenshotSize({shown.Width, shown.Height}));
-    std::filesystem::path path = NextScreenshotPath(dir);
-    if (!WriteRgbPng(path, image.Width, image.Height, image.Pixels)) {
+    constexpr long LARGEST_NUMBER = 999999999;
+    auto created = CreateNumberedFile(dir, 1, LARGEST_NUMBER, [](long number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "SCREEN-%03ld.png", number);
+        return std::string(name);
+    });
+    auto* file = std::get_if<NumberedFile>(&created);
+    if (!file) {
         return std::nullopt;
     }
-    return path;
+    const RgbImage image = ScaleCrisp(shown, ScreenshotSize({shown.Width, shown.Height}));
+    if (!WriteRgbPng(file->File.get(), image.Width, image.Height, image.Pixels) ||
+        std::fclose(file->File.release()) != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(file->Path, ignored);
+        return std::nullopt;
+    }
+    return file->Path;
 }

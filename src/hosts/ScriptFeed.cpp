@@ -4,8 +4,7 @@
 
 #include <utility>
 
-ScriptFeed::ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir,
-                       DumpWritten dumpWritten)
+ScriptFeed::ScriptFeed(KeyScript script, std::filesystem::path dumpDir, DumpWritten dumpWritten)
     : script_(std::move(script)), dumpDir_(std::move(dumpDir)),
       dumpWritten_(std::move(dumpWritten)) {}
 

@@ -17,8 +17,7 @@ public:
     // Told each dump after it is written, for a front end that keeps pictures of its own.
     using DumpWritten = std::function<void(std::string_view name, const Display& display)>;
 
-    ScriptFeed(std::vector<ScriptEvent> script, std::filesystem::path dumpDir,
-               DumpWritten dumpWritten = {});
+    ScriptFeed(KeyScript script, std::filesystem::path dumpDir, DumpWritten dumpWritten = {});
 
     // Writes the dumps due before the next key, then gives that key; nullopt once the
     // script is used up (its trailing dumps are written all the same).
@@ -30,7 +29,7 @@ public:
 private:
     std::optional<std::size_t> NextKeyIndex() const;
 
-    std::vector<ScriptEvent> script_;
+    KeyScript script_;
     std::filesystem::path dumpDir_;
     DumpWritten dumpWritten_;
     std::size_t next_ = 0;

@@ -135,12 +135,40 @@ std::string ScriptError::Message() const {
            "\"";
 }
 
+void KeyScript::AddKey(std::uint8_t code, std::optional<int> pollsBeforeSeen) {
+    if (pollsBeforeSeen) {
+        polls_.emplace_back(codes_.size(), *pollsBeforeSeen);
+    }
+    codes_.push_back(code);
+}
+
+void KeyScript::AddDump(std::string name) {
+    dumps_.emplace_back(codes_.size(), std::move(name));
+    codes_.push_back(0);
+}
+
+ScriptEvent KeyScript::operator[](std::size_t index) const {
+    auto at = [index](const auto& mark) { return mark.first < index; };
+    const auto dump = std::partition_point(dumps_.begin(), dumps_.end(), at);
+    if (dump != dumps_.end() && dump->first == index) {
+        return ScriptEvent{ScriptEvent::Kind::Dump, 0, dump->second, std::nullopt};
+    }
+    const auto polls = std::partition_point(polls_.begin(), polls_.end(), at);
+    return ScriptEvent{ScriptEvent::Kind::Key,
+                       codes_[index],
+                       {},
+                       polls != polls_.end() && polls->first == index ? std::optional(polls->second)
+                                                                      : std::nullopt};
+}
+
 ParsedScript ParseKeyScript(std::string_view script) {
-    std::vector<ScriptEvent> events;
+    KeyScript events;
+    // Every event takes at least one byte of the script.
+    events.Reserve(script.size());
     std::optional<int> pendingBusy;
     std::size_t position = 1; // counted in characters, not bytes
     auto addKey = [&](std::uint8_t code) {
-        events.push_back(ScriptEvent{ScriptEvent::Kind::Key, code, {}, pendingBusy});
+        events.AddKey(code, pendingBusy);
         pendingBusy.reset();
     };
     while (!script.empty()) {
@@ -161,7 +189,7 @@ ParsedScript ParseKeyScript(std::string_view script) {
                 return ScriptError{position, "<" + std::string(token) + ">", "unknown token"};
             }
             if (meaning->Dump) {
-                events.push_back(ScriptEvent{ScriptEvent::Kind::Dump, 0, *meaning->Dump, {}});
+                events.AddDump(*meaning->Dump);
             } else if (meaning->Busy) {
                 pendingBusy = meaning->Busy;
             } else {
@@ -195,5 +223,6 @@ ParsedScript ParseKeyScript(std::string_view script) {
     if (pendingBusy) {
         return ScriptError{position, "<busy>", "no key after"};
     }
+    events.Fit();
     return events;
 }

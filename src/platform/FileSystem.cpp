@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,48 +18,44 @@ char UpperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool IsInside(const fs::path& root, const fs::path& path) {
-    auto [rootEnd, pathPart] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return rootEnd == root.end();
-}
-
-// What a folder holds under a DOS name; Read is false when the folder could not be listed.
-struct Lookup {
-    bool Read = true;
-    std::optional<fs::path> Entry;
-};
-
-// The entry of folder that a DOS name means: an exact match first, else the first in name
-// order whose name differs only in the case of a-z. Host names with no DOS spelling, and
-// links that lead out of the drive, are not seen.
-Lookup EntryNamed(FileCalls& calls, const fs::path& root, const fs::path& folder,
-                  std::string_view name) {
-    auto hostNames = calls.ReadFolder(folder.c_str());
-    if (!hostNames) {
-        return {false, std::nullopt};
-    }
-    std::error_code error;
-    std::vector<fs::path> matches;
-    for (const auto& hostName : *hostNames) {
+// The host name in a folder that a DOS name means: an exact match first, else the first in
+// name order whose name differs only in the case of a-z. Host names with no DOS spelling
+// are not seen.
+std::optional<std::string> EntryNamed(const std::vector<std::string>& hostNames,
+                                      std::string_view name) {
+    std::optional<std::string> match;
+    for (const auto& hostName : hostNames) {
         auto dosName = Utf8ToCp437(hostName);
         if (!dosName || !IsDosName(*dosName) || !SameDosName(*dosName, name)) {
             continue;
         }
-        fs::path entry = folder / hostName;
-        fs::path real = fs::canonical(entry, error);
-        if (error || !IsInside(root, real)) {
-            error.clear();
-            continue;
-        }
         if (*dosName == name) {
-            return {true, entry};
+            return hostName;
         }
-        matches.push_back(entry);
+        if (!match || hostName < *match) {
+            match = hostName;
+        }
     }
-    if (matches.empty()) {
-        return {};
+    return match;
+}
+
+bool InGroup(gid_t group) {
+    if (group == ::getegid()) {
+        return true;
     }
-    return {true, *std::min_element(matches.begin(), matches.end())};
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    return std::find(groups.begin(), groups.begin() + std::max(count, 0), group) !=
+           groups.begin() + std::max(count, 0);
+}
+
+// DOS's read-only attribute binds everyone: the write bit of the user's class decides,
+// even for the superuser.
+bool ReadOnly(const struct stat& entry) {
+    if (entry.st_uid == ::geteuid()) {
+        return (entry.st_mode & S_IWUSR) == 0;
+    }
+    return (entry.st_mode & (InGroup(entry.st_gid) ? S_IWGRP : S_IWOTH)) == 0;
 }
 
 bool WriteAll(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
@@ -74,18 +72,69 @@ bool WriteAll(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// A fresh file beside target, opened for writing; -1 when none can be made.
-int CreateTemporaryBeside(FileCalls& calls, const fs::path& target, fs::path& temporary) {
+bool WriteAllAt(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
+    off_t offset = 0;
+    while (!bytes.empty()) {
+        ssize_t written = calls.WriteAt(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return true;
+}
+
+// Up to most bytes from where fd stands; nullopt when a read fails.
+std::optional<std::vector<std::uint8_t>> ReadUpTo(FileCalls& calls, int fd, std::size_t most) {
+    std::vector<std::uint8_t> bytes(most);
+    std::size_t count = 0;
+    while (count < most) {
+        ssize_t got = calls.Read(fd, bytes.data() + count, most - count);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        count += static_cast<std::size_t>(got);
+    }
+    bytes.resize(count);
+    return bytes;
+}
+
+std::string TemporaryName(int n) {
+    return ".~" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
+}
+
+// A fresh file in folder, opened for writing; -1 when none can be made.
+int CreateTemporary(FileCalls& calls, int folder, std::string& temporary) {
     constexpr int ATTEMPTS = 100;
     for (int n = 0; n < ATTEMPTS; ++n) {
-        temporary = target.parent_path() /
-                    (".~" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp");
-        int fd = calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary = TemporaryName(n);
+        int fd = calls.OpenAt(folder, temporary.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
     }
     return -1;
+}
+
+// A killed program cannot remove its temporary files; nobody else will.
+void RemoveLeftovers(FileCalls& calls, int folder, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        auto owner = TemporaryOwner(name);
+        if (owner && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+            calls.UnlinkAt(folder, name.c_str());
+        }
+    }
 }
 
 } // namespace
@@ -121,6 +170,30 @@ bool SameDosName(std::string_view a, std::string_view b) {
                       [](char x, char y) { return UpperCase(x) == UpperCase(y); });
 }
 
+std::optional<int> TemporaryOwner(std::string_view name) {
+    constexpr std::string_view PREFIX = ".~";
+    constexpr std::string_view SUFFIX = ".tmp";
+    if (!name.starts_with(PREFIX) || !name.ends_with(SUFFIX)) {
+        return std::nullopt;
+    }
+    name = name.substr(PREFIX.size(), name.size() - PREFIX.size() - SUFFIX.size());
+    const auto dash = name.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(name.substr(0, dash)) ||
+        !digits(name.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    int pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (error != std::errc{} || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
 FileSystem::FileSystem(std::map<char, fs::path> drives, std::shared_ptr<FileCalls> calls)
     : calls_(calls ? std::move(calls) : std::make_shared<PosixFileCalls>()) {
     for (auto& [letter, folder] : drives) {
@@ -128,45 +201,64 @@ FileSystem::FileSystem(std::map<char, fs::path> drives, std::shared_ptr<FileCall
     }
 }
 
+namespace {
+
+// A name that is not there, or is no folder (a link among them), is a missing path; any
+// other failure to open a folder is a failed read.
+bool Missing(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+} // namespace
+
 FileSystem::Location FileSystem::Locate(const DosPath& path) const {
     auto drive = drives_.find(path.Drive);
     if (drive == drives_.end()) {
-        return {Reach::PathMissing, {}, {}};
+        return {Reach::PathMissing, {}, {}, {}};
     }
-    std::error_code error;
-    fs::path root = fs::canonical(drive->second, error);
-    if (error || !fs::is_directory(root, error)) {
-        return {Reach::PathMissing, {}, {}};
+    const int root = calls_->Open(drive->second.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (root < 0) {
+        return {Missing(errno) ? Reach::PathMissing : Reach::ReadFailed, {}, {}, {}};
     }
-    std::vector<fs::path> folders{root};
+    std::vector<HeldFolder> folders;
+    folders.emplace_back(root);
     for (const auto& name : path.Folders) {
         if (name == ".") {
             continue;
         }
         if (name == "..") {
             if (folders.size() == 1) {
-                return {Reach::PathMissing, {}, {}};
+                return {Reach::PathMissing, {}, {}, {}};
             }
             folders.pop_back();
             continue;
         }
         if (!IsDosName(name)) {
-            return {Reach::PathMissing, {}, {}};
+            return {Reach::PathMissing, {}, {}, {}};
         }
-        auto [read, entry] = EntryNamed(*calls_, root, folders.back(), name);
-        if (!read) {
-            return {Reach::ReadFailed, {}, {}};
+        auto names = calls_->ReadFolder(folders.back().Fd());
+        if (!names) {
+            return {Reach::ReadFailed, {}, {}, {}};
         }
-        if (!entry || !fs::is_directory(*entry, error)) {
-            return {Reach::PathMissing, {}, {}};
+        auto entry = EntryNamed(*names, name);
+        if (!entry) {
+            return {Reach::PathMissing, {}, {}, {}};
         }
-        folders.push_back(*entry);
+        const int folder = calls_->OpenAt(folders.back().Fd(), entry->c_str(),
+                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+        if (folder < 0) {
+            return {Missing(errno) ? Reach::PathMissing : Reach::ReadFailed, {}, {}, {}};
+        }
+        folders.emplace_back(folder);
     }
-    Location location{Reach::Reached, folders.back(), std::nullopt};
+    Location location{Reach::Reached, std::move(folders.back()), {}, {}};
     if (IsDosName(path.Name)) {
-        auto [read, entry] = EntryNamed(*calls_, root, location.Folder, path.Name);
-        location.How = read ? Reach::Reached : Reach::ReadFailed;
-        location.Entry = entry;
+        auto names = calls_->ReadFolder(location.Folder->Fd());
+        if (!names) {
+            return {Reach::ReadFailed, {}, {}, {}};
+        }
+        location.Entry = EntryNamed(*names, path.Name);
+        location.Names = std::move(*names);
     }
     return location;
 }
@@ -179,10 +271,11 @@ int FileSystem::FindFirst(std::string_view path, std::uint8_t attributes) const 
     if (location.How == Reach::ReadFailed) {
         return FIND_READ_FAILED;
     }
-    std::error_code error;
+    struct stat entry {};
     if (location.Entry &&
-        (fs::is_regular_file(*location.Entry, error) ||
-         ((attributes & ATTRIBUTE_DIRECTORY) != 0 && fs::is_directory(*location.Entry, error)))) {
+        calls_->StatAt(location.Folder->Fd(), location.Entry->c_str(), &entry) == 0 &&
+        (S_ISREG(entry.st_mode) ||
+         ((attributes & ATTRIBUTE_DIRECTORY) != 0 && S_ISDIR(entry.st_mode)))) {
         return FIND_FOUND;
     }
     return FIND_FILE_NOT_FOUND;
@@ -191,42 +284,21 @@ int FileSystem::FindFirst(std::string_view path, std::uint8_t attributes) const 
 std::optional<std::vector<std::uint8_t>> FileSystem::ReadFile(std::string_view path,
                                                               std::size_t most) const {
     auto location = Locate(ParseDosPath(path));
-    std::error_code error;
-    if (location.How != Reach::Reached || !location.Entry ||
-        !fs::is_regular_file(*location.Entry, error)) {
+    if (location.How != Reach::Reached || !location.Entry) {
         return std::nullopt;
     }
-    int fd = calls_->Open(location.Entry->c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) {
+    // Without blocking, so that a FIFO of that name cannot stop the program.
+    HeldFile file(*calls_, calls_->OpenAt(location.Folder->Fd(), location.Entry->c_str(),
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+    struct stat status {};
+    if (file.Fd() < 0 || calls_->Fstat(file.Fd(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(most);
-    std::size_t count = 0;
-    bool read = true;
-    while (read && count < most) {
-        ssize_t got = calls_->Read(fd, bytes.data() + count, most - count);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            read = got == 0;
-            break;
-        }
-        count += static_cast<std::size_t>(got);
-    }
-    // The bytes are in hand; closing a file that was only read cannot lose any.
-    calls_->Close(fd);
-    if (!read) {
-        return std::nullopt;
-    }
-    bytes.resize(count);
-    return bytes;
+    // The bytes are in hand once read; closing a file that was only read cannot lose any.
+    return ReadUpTo(*calls_, file.Fd(), most);
 }
 
-WriteOutcome FileSystem::ReplaceFile(std::string_view dosPath,
-                                     std::span<const std::uint8_t> bytes) const {
-    DosPath path = ParseDosPath(dosPath);
-    auto location = Locate(path);
+std::optional<WriteOutcome> FileSystem::Unwritable(const Location& location, const DosPath& path) {
     if (location.How == Reach::PathMissing) {
         return WriteOutcome::FolderMissing;
     }
@@ -234,52 +306,146 @@ WriteOutcome FileSystem::ReplaceFile(std::string_view dosPath,
     if (location.How == Reach::ReadFailed || !IsDosName(path.Name)) {
         return WriteOutcome::Failed;
     }
+    return std::nullopt;
+}
+
+WriteOutcome FileSystem::ReplaceFile(std::string_view dosPath,
+                                     std::span<const std::uint8_t> bytes) const {
+    DosPath path = ParseDosPath(dosPath);
+    auto location = Locate(path);
+    if (auto refusal = Unwritable(location, path)) {
+        return *refusal;
+    }
+    const int folder = location.Folder->Fd();
     // An existing file keeps the spelling of its name, as DOS keeps the directory entry.
-    fs::path target = location.Entry.value_or(location.Folder / Cp437ToUtf8(path.Name));
-    std::error_code error;
-    auto old = fs::status(target, error);
-    if (fs::is_directory(old)) {
+    const std::string target = location.Entry.value_or(Cp437ToUtf8(path.Name));
+    struct stat old {};
+    const bool exists = calls_->StatAt(folder, target.c_str(), &old) == 0;
+    if ((!exists && errno != ENOENT) ||
+        (exists && (S_ISDIR(old.st_mode) || (S_ISREG(old.st_mode) && ReadOnly(old))))) {
         return WriteOutcome::Failed;
     }
-    fs::path temporary;
-    int fd = CreateTemporaryBeside(*calls_, target, temporary);
-    if (fd < 0) {
+    RemoveLeftovers(*calls_, folder, location.Names);
+    std::string temporary;
+    HeldFile file(*calls_, CreateTemporary(*calls_, folder, temporary));
+    if (file.Fd() < 0) {
         return WriteOutcome::Failed;
     }
-    bool written = WriteAll(*calls_, fd, bytes) && calls_->Fsync(fd) == 0;
-    if (fs::is_regular_file(old)) {
-        written = written && calls_->Fchmod(fd, static_cast<mode_t>(old.permissions())) == 0;
+    bool written = WriteAll(*calls_, file.Fd(), bytes) && calls_->Fsync(file.Fd()) == 0;
+    if (exists && S_ISREG(old.st_mode)) {
+        written = written && calls_->Fchmod(file.Fd(), old.st_mode & 07777) == 0;
     }
-    written = calls_->Close(fd) == 0 && written;
-    if (!written || calls_->Rename(temporary.c_str(), target.c_str()) != 0) {
-        calls_->Unlink(temporary.c_str());
+    written = file.Close() && written;
+    if (!written || calls_->RenameAt(folder, temporary.c_str(), target.c_str()) != 0) {
+        calls_->UnlinkAt(folder, temporary.c_str());
         return WriteOutcome::Failed;
     }
     return WriteOutcome::Written;
 }
 
-WriteOutcome FileSystem::AppendToFile(std::string_view path,
-                                      std::span<const std::uint8_t> bytes) const {
-    auto location = Locate(ParseDosPath(path));
-    if (location.How == Reach::PathMissing) {
-        return WriteOutcome::FolderMissing;
+struct FileSystem::LockedFile {
+    HeldFile File;
+    std::string HostName;
+    bool Created = false;
+    struct stat Status {};
+};
+
+std::optional<FileSystem::LockedFile>
+FileSystem::OpenLocked(Location& location, std::string_view name, int flags, bool create) const {
+    const int folder = location.Folder->Fd();
+    // Another program may create the file, or remove the one it had just created, between
+    // the listing and the open; a few more tries see it settled.
+    constexpr int ATTEMPTS = 5;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        if (attempt > 0) {
+            auto names = calls_->ReadFolder(folder);
+            if (!names) {
+                return std::nullopt;
+            }
+            location.Entry = EntryNamed(*names, name);
+        }
+        if (!location.Entry && !create) {
+            return std::nullopt;
+        }
+        const bool creating = !location.Entry;
+        const std::string hostName = location.Entry.value_or(Cp437ToUtf8(name));
+        const int openFlags =
+            flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (creating ? O_CREAT | O_EXCL : 0);
+        LockedFile locked{
+            HeldFile(*calls_, calls_->OpenAt(folder, hostName.c_str(), openFlags, 0666)), hostName,
+            creating};
+        if (locked.File.Fd() < 0) {
+            if ((creating && errno == EEXIST) || (!creating && errno == ENOENT)) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (calls_->Lock(locked.File.Fd()) != 0 ||
+            calls_->Fstat(locked.File.Fd(), &locked.Status) != 0 ||
+            !S_ISREG(locked.Status.st_mode) || ReadOnly(locked.Status)) {
+            if (creating) {
+                calls_->UnlinkAt(folder, hostName.c_str());
+            }
+            return std::nullopt;
+        }
+        // Removed by its creator after a failed write while we waited for the lock.
+        if (locked.Status.st_nlink == 0) {
+            continue;
+        }
+        return locked;
     }
-    std::error_code error;
-    if (location.How == Reach::ReadFailed || !location.Entry ||
-        !fs::is_regular_file(*location.Entry, error)) {
+    return std::nullopt;
+}
+
+WriteOutcome FileSystem::AppendToFile(std::string_view dosPath, std::span<const std::uint8_t> bytes,
+                                      MissingFile missing) const {
+    DosPath path = ParseDosPath(dosPath);
+    auto location = Locate(path);
+    if (auto refusal = Unwritable(location, path)) {
+        return *refusal;
+    }
+    auto locked =
+        OpenLocked(location, path.Name, O_WRONLY | O_APPEND, missing == MissingFile::Create);
+    if (!locked) {
         return WriteOutcome::Failed;
     }
-    const char* file = location.Entry->c_str();
-    int fd = calls_->Open(file, O_WRONLY | O_APPEND | O_CLOEXEC, 0);
-    if (fd < 0) {
+    const int fd = locked->File.Fd();
+    if (WriteAll(*calls_, fd, bytes) && calls_->Fsync(fd) == 0) {
+        // What fsync reported written is on the disk; the close that follows loses nothing.
+        return WriteOutcome::Written;
+    }
+    if (locked->Created) {
+        calls_->UnlinkAt(location.Folder->Fd(), locked->HostName.c_str());
+    } else {
+        calls_->Ftruncate(fd, locked->Status.st_size);
+    }
+    return WriteOutcome::Failed;
+}
+
+WriteOutcome FileSystem::UpdateFile(std::string_view dosPath, std::size_t most,
+                                    const Change& change) const {
+    DosPath path = ParseDosPath(dosPath);
+    auto location = Locate(path);
+    if (auto refusal = Unwritable(location, path)) {
+        return *refusal;
+    }
+    auto locked = OpenLocked(location, path.Name, O_RDWR, true);
+    if (!locked) {
         return WriteOutcome::Failed;
     }
-    struct stat before {};
-    bool known = calls_->Fstat(fd, &before) == 0;
-    bool written = known && WriteAll(*calls_, fd, bytes) && calls_->Fsync(fd) == 0;
-    written = calls_->Close(fd) == 0 && written;
-    if (!written && known) {
-        calls_->Truncate(file, before.st_size);
+    const int fd = locked->File.Fd();
+    auto contents = ReadUpTo(*calls_, fd, most);
+    auto changed = contents ? change(*contents) : std::nullopt;
+    const auto size = static_cast<off_t>(changed ? changed->size() : 0);
+    if (changed && WriteAllAt(*calls_, fd, *changed) &&
+        (locked->Status.st_size <= size || calls_->Ftruncate(fd, size) == 0) &&
+        calls_->Fsync(fd) == 0) {
+        return WriteOutcome::Written;
     }
-    return written ? WriteOutcome::Written : WriteOutcome::Failed;
+    if (locked->Created) {
+        calls_->UnlinkAt(location.Folder->Fd(), locked->HostName.c_str());
+    } else if (changed && contents) {
+        WriteAllAt(*calls_, fd, *contents);
+    }
+    return WriteOutcome::Failed;
 }

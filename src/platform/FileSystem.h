@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,10 +40,19 @@ bool IsDosName(std::string_view name);
 // DOS compares names with the letters a-z folded to capitals.
 bool SameDosName(std::string_view a, std::string_view b);
 
+// The process that a temporary file of a replace belongs to, from its name ".~PID-N.tmp";
+// nullopt for any other name.
+std::optional<int> TemporaryOwner(std::string_view hostName);
+
 enum class WriteOutcome { Written, FolderMissing, Failed };
+// What appending does when the file is not there.
+enum class MissingFile { Refuse, Create };
 
 // The files of the emulated PC: drive letters mounted on host folders. Nothing outside
-// a mounted folder is ever read or written, whatever the DOS path says.
+// a mounted folder is ever read or written, whatever the DOS path says: a path is walked
+// from the drive's root through held folder descriptors and no link is ever followed, so
+// a folder swapped for a link while a save runs can only make the save fail. Links are
+// not seen at all. Several programs may share a drive: appends and updates take a lock.
 class FileSystem {
 public:
     // Without calls of its own, the host's are used.
@@ -57,21 +67,41 @@ public:
     std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path,
                                                       std::size_t most) const;
     // Creates or replaces the file. The bytes go to a temporary file in the same folder
-    // that is renamed into place, so a failed write leaves any old file as it was.
+    // that is renamed into place, so a failed write leaves any old file as it was. A file
+    // that is read-only for the user is refused, as DOS refuses it. Temporary files left
+    // there by programs that are no longer running are removed first.
     WriteOutcome ReplaceFile(std::string_view path, std::span<const std::uint8_t> bytes) const;
-    // Appends to an existing file, all of the bytes or, after a failure, none.
-    WriteOutcome AppendToFile(std::string_view path, std::span<const std::uint8_t> bytes) const;
+    // Appends all of the bytes or, after a failure, none, under a lock, so that programs
+    // appending at once neither mix nor lose their bytes; a missing file is created or
+    // refused as asked.
+    WriteOutcome AppendToFile(std::string_view path, std::span<const std::uint8_t> bytes,
+                              MissingFile missing = MissingFile::Refuse) const;
+    // Reads, changes and writes back a small file in place, holding a lock from the read
+    // to the write, so that programs updating it at once each see the others' changes.
+    // change gets what the file holds (nothing when it is new) and gives its new bytes,
+    // or nullopt to leave it as it was (Failed).
+    using Change = std::function<std::optional<std::vector<std::uint8_t>>(
+        const std::vector<std::uint8_t>& contents)>;
+    WriteOutcome UpdateFile(std::string_view path, std::size_t most, const Change& change) const;
 
 private:
     enum class Reach { Reached, PathMissing, ReadFailed };
     struct Location {
         Reach How = Reach::Reached;
-        std::filesystem::path Folder;
-        std::optional<std::filesystem::path> Entry; // the existing entry of that name
+        std::optional<HeldFolder> Folder;
+        std::vector<std::string> Names;   // the folder's entries, when a name was asked for
+        std::optional<std::string> Entry; // the host name of the entry of that name
     };
     // PathMissing when the drive is not mounted or a folder on the way does not exist;
-    // ReadFailed when a folder on the way, or the last one, could not be listed.
+    // ReadFailed when a folder on the way, or the last one, could not be opened or listed.
     Location Locate(const DosPath& path) const;
+    // FolderMissing or Failed when nothing can be written at the located path.
+    static std::optional<WriteOutcome> Unwritable(const Location& location, const DosPath& path);
+    // The file of that DOS name in the located folder, opened with flags (created when
+    // missing and create is true) and locked, or nullopt.
+    struct LockedFile;
+    std::optional<LockedFile> OpenLocked(Location& location, std::string_view name, int flags,
+                                         bool create) const;
 
     std::map<char, std::filesystem::path> drives_;
     std::shared_ptr<FileCalls> calls_;

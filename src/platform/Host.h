@@ -25,6 +25,11 @@ public:
     // True when ReadChar would not block. Called once per column while a curve is
     // traced, so a host presents here at most once per frame.
     virtual bool KeyWaiting(const Display& display) = 0;
+
+    // Told, from any thread, that another program may have written over the screen (a
+    // print command that has ended): a host that shares its screen with them draws it
+    // all again.
+    virtual void ScreenDisturbed() {}
 };
 
 // Thrown by a host whose user closed it (window closed, terminal hang-up).

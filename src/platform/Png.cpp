@@ -1,24 +1,16 @@
 #include "platform/Png.h"
 
-#include <cstdio>
-#include <memory>
+#include "platform/NumberedFile.h"
+
 #include <png.h>
 #include <vector>
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // Writes rows with libpng; setHeader chooses the colour type.
 template <typename SetHeader>
-bool WritePng(const std::filesystem::path& path, int width, int height, int bytesPerPixel,
-              const std::uint8_t* data, SetHeader setHeader) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        return false;
-    }
+bool WritePng(std::FILE* file, int width, int height, int bytesPerPixel, const std::uint8_t* data,
+              SetHeader setHeader) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -34,19 +26,19 @@ bool WritePng(const std::filesystem::path& path, int width, int height, int byte
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     setHeader(png, info);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fflush(file.get()) == 0;
+    return std::fflush(file) == 0;
 }
 
 } // namespace
 
-bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
-                     std::span<const std::uint8_t> pixels, std::span<const Rgb> palette) {
+bool WriteIndexedPng(std::FILE* file, int width, int height, std::span<const std::uint8_t> pixels,
+                     std::span<const Rgb> palette) {
     if (pixels.size() < static_cast<std::size_t>(width) * height || palette.empty()) {
         return false;
     }
@@ -54,7 +46,7 @@ bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
     for (const Rgb& c : palette) {
         colours.push_back(png_color{c.R, c.G, c.B});
     }
-    return WritePng(path, width, height, 1, pixels.data(), [&](png_structp png, png_infop info) {
+    return WritePng(file, width, height, 1, pixels.data(), [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
                      8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
@@ -62,17 +54,28 @@ bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
     });
 }
 
-bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
-                 std::span<const Rgb> pixels) {
+bool WriteRgbPng(std::FILE* file, int width, int height, std::span<const Rgb> pixels) {
     static_assert(sizeof(Rgb) == 3);
     if (pixels.size() < static_cast<std::size_t>(width) * height) {
         return false;
     }
-    return WritePng(path, width, height, 3, reinterpret_cast<const std::uint8_t*>(pixels.data()),
+    return WritePng(file, width, height, 3, reinterpret_cast<const std::uint8_t*>(pixels.data()),
                     [&](png_structp png, png_infop info) {
                         png_set_IHDR(png, info, static_cast<png_uint_32>(width),
                                      static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                                      PNG_FILTER_TYPE_DEFAULT);
                     });
+}
+
+bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
+                     std::span<const std::uint8_t> pixels, std::span<const Rgb> palette) {
+    const FileHandle file(std::fopen(path.c_str(), "wb"));
+    return file && WriteIndexedPng(file.get(), width, height, pixels, palette);
+}
+
+bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
+                 std::span<const Rgb> pixels) {
+    const FileHandle file(std::fopen(path.c_str(), "wb"));
+    return file && WriteRgbPng(file.get(), width, height, pixels);
 }

@@ -3,14 +3,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <ostream>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
-void RunPrintCommand(const std::string& command, const std::filesystem::path& path,
-                     std::ostream& errors) {
+void PrintJobs::Run(const std::string& command, const std::filesystem::path& path) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -22,19 +21,20 @@ void RunPrintCommand(const std::string& command, const std::filesystem::path& pa
     const int spawnError = posix_spawnp(&child, command.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawnError != 0) {
-        errors << "travesi: cannot run the print command " << command << ": "
-               << std::strerror(spawnError) << '\n';
+        Tell("travesi: cannot run the print command " + command + ": " + std::strerror(spawnError));
         return;
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            errors << "travesi: lost the print command " << command << ": " << std::strerror(errno)
-                   << '\n';
-            return;
+    std::thread([shared = shared_, child, command, argument] {
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        errors << "travesi: the print command " << command << " failed on " << argument << '\n';
-    }
+        std::string report;
+        if (ended < 0) {
+            report = "travesi: lost the print command " + command + ": " + std::strerror(errno);
+        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            report = "travesi: the print command " + command + " failed on " + argument;
+        }
+        shared->CommandEnded(report);
+    }).detach();
 }

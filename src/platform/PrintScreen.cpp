@@ -1,6 +1,7 @@
 #include "platform/PrintScreen.h"
 
 #include "platform/Console.h"
+#include "platform/NumberedFile.h"
 #include "platform/Png.h"
 #include "platform/PrintCommand.h"
 #include "platform/System.h"
@@ -60,34 +61,49 @@ ScreenPicture PictureOfDisplay(const Display& monitor) {
             {palette.begin(), palette.end()}};
 }
 
-std::filesystem::path NextPrintPath(const std::filesystem::path& folder) {
+long FirstPrintNumber(const std::filesystem::path& folder) {
     long highest = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         highest = std::max(highest, PrintNumberOf(entry.path().filename().string()));
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "STAMPA-%03ld.png", highest + 1);
-    return folder / name;
+    return highest + 1;
 }
 
 void PrintDisplayedScreen(const Display& monitor, const MachineSettings& settings,
-                          std::ostream& errors) {
+                          PrintJobs& jobs) {
     const auto drive = settings.Drives.find('C');
     if (drive == settings.Drives.end()) {
-        errors << "travesi: no drive C: to print the screen to\n";
+        jobs.Tell("travesi: no drive C: to print the screen to");
         return;
     }
-    const std::filesystem::path path = NextPrintPath(drive->second);
+    const auto& folder = drive->second;
+    auto created =
+        CreateNumberedFile(folder, FirstPrintNumber(folder), LARGEST_PRINT_NUMBER, [](long number) {
+            char name[32];
+            std::snprintf(name, sizeof name, "STAMPA-%03ld.png", number);
+            return std::string(name);
+        });
+    if (const auto* failure = std::get_if<NumberingFailure>(&created)) {
+        jobs.Tell((*failure == NumberingFailure::NoneFree
+                       ? "travesi: no free number for the printed screen in "
+                       : "travesi: cannot write the printed screen in ") +
+                  folder.string());
+        return;
+    }
+    auto& [file, path] = std::get<NumberedFile>(created);
     const ScreenPicture picture = PictureOfDisplay(monitor);
-    if (!WriteIndexedPng(path, picture.Width, picture.Height, picture.Pixels, picture.Palette)) {
+    const bool written = WriteIndexedPng(file.get(), picture.Width, picture.Height, picture.Pixels,
+                                         picture.Palette) &&
+                         std::fclose(file.release()) == 0;
+    if (!written) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
-        errors << "travesi: cannot write the printed screen to " << path.string() << '\n';
+        jobs.Tell("travesi: cannot write the printed screen to " + path.string());
         return;
     }
     if (!settings.PrintCommand.empty()) {
-        RunPrintCommand(settings.PrintCommand, path, errors);
+        jobs.Run(settings.PrintCommand, path);
     }
     if (settings.AfterPrint) {
         settings.AfterPrint(path);

@@ -1,5 +1,7 @@
 #include "platform/System.h"
 
+#include <iostream>
+
 namespace {
 
 MachineSettings WithStartDrive(MachineSettings settings) {
@@ -12,7 +14,8 @@ MachineSettings WithStartDrive(MachineSettings settings) {
 } // namespace
 
 System::System(const MachineSettings& settings)
-    : settings_(WithStartDrive(settings)), files_(settings_.Drives, settings_.Calls) {}
+    : settings_(WithStartDrive(settings)), files_(settings_.Drives, settings_.Calls),
+      printing_(std::cerr, settings_.PrintCommandEnded) {}
 
 void System::Exit(int code) const {
     throw ProgramExit{code};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/PrintCommand.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,8 @@ struct MachineSettings {
     // The front end's own step once a screen is printed (the page opens the picture).
     std::function<void(const std::filesystem::path&)> AfterPrint = nullptr;
     bool FullEdition = false; // the edition the program runs as: demo unless set
+    // Called, from any thread, when a print command has ended.
+    std::function<void()> PrintCommandEnded = nullptr;
 };
 
 // Raised by System::Exit; the launcher ends the process with Code.
@@ -39,9 +42,12 @@ public:
     const MachineSettings& Settings() const { return settings_; }
     // Find-first, create or replace, append and read on the mounted drives.
     const FileSystem& Files() const { return files_; }
+    // The print commands under way; their failures go to stderr.
+    PrintJobs& Printing() { return printing_; }
 
 private:
     MachineSettings settings_;
     FileSystem files_;
+    PrintJobs printing_;
     bool printerOpen_ = false;
 };

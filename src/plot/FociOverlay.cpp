@@ -1,8 +1,8 @@
 #include "plot/FociOverlay.h"
 
-#include "state/Program.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
+#include "state/Program.h"
 
 #include <algorithm>
 

@@ -1,6 +1,16 @@
 #include "storage/DefaultName.h"
 
 #include "state/Program.h"
+#include "storage/FileNames.h"
+
+namespace {
+
+// The counter wraps as a 32-bit number does, rather than overflowing.
+std::int32_t NumberAfter(std::int32_t number) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + 1);
+}
+
+} // namespace
 
 std::int32_t CounterAfter(const std::optional<std::vector<std::uint8_t>>& contents) {
     if (!contents || contents->size() < 4) {
@@ -9,8 +19,7 @@ std::int32_t CounterAfter(const std::optional<std::vector<std::uint8_t>>& conten
     const auto& b = *contents;
     const std::uint32_t last =
         b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-    // The counter wraps as a 32-bit number does, rather than overflowing.
-    return static_cast<std::int32_t>(last + 1);
+    return NumberAfter(static_cast<std::int32_t>(last));
 }
 
 std::array<std::uint8_t, 4> CounterBytes(std::int32_t counter) {
@@ -23,25 +32,36 @@ std::string DefaultNameOf(std::int32_t counter) {
     return std::to_string(counter).substr(0, 8);
 }
 
-std::optional<std::string> NextDefaultName(Program& p) {
+std::optional<std::string> NextDefaultName(Program& p, std::string_view directory,
+                                           std::string_view tag) {
+    // Beyond this many pictures in a row, something other than saves is at work.
+    constexpr int MOST_PASSED_OVER = 1000;
     const FileSystem& files = p.Pc.Sys.Files();
-    std::optional<std::vector<std::uint8_t>> contents;
-    switch (files.FindFirst(COUNTER_FILE, ATTRIBUTE_ARCHIVE)) {
-    case FIND_FOUND:
-        contents = files.ReadFile(COUNTER_FILE, sizeof(std::int32_t));
-        if (!contents) {
-            return std::nullopt;
+    std::optional<std::string> name;
+    const auto next =
+        [&](const std::vector<std::uint8_t>& contents) -> std::optional<std::vector<std::uint8_t>> {
+        std::int32_t counter = CounterAfter(contents);
+        for (int passed = 0; passed < MOST_PASSED_OVER; ++passed) {
+            const std::string candidate = DefaultNameOf(counter);
+            const std::string picture =
+                PictureFileNameOf(candidate, tag, p.Config.Driver, p.Config.Mode);
+            switch (files.FindFirst(std::string(directory) + picture, ATTRIBUTE_ARCHIVE)) {
+            case FIND_FOUND:
+                counter = NumberAfter(counter);
+                continue;
+            case FIND_READ_FAILED:
+                return std::nullopt;
+            default:
+                // A missing folder is told when the picture is written.
+                name = candidate;
+                const auto bytes = CounterBytes(counter);
+                return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+            }
         }
-        break;
-    case FIND_FILE_NOT_FOUND:
-    case FIND_NO_MORE_FILES:
-        break;
-    default:
+        return std::nullopt;
+    };
+    if (files.UpdateFile(COUNTER_FILE, sizeof(std::int32_t), next) != WriteOutcome::Written) {
         return std::nullopt;
     }
-    const std::int32_t counter = CounterAfter(contents);
-    if (files.ReplaceFile(COUNTER_FILE, CounterBytes(counter)) != WriteOutcome::Written) {
-        return std::nullopt;
-    }
-    return DefaultNameOf(counter);
+    return name;
 }

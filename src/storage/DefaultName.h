@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Program;
@@ -18,7 +19,10 @@ std::array<std::uint8_t, 4> CounterBytes(std::int32_t counter);
 // The decimal text of the counter, cut to 8 characters.
 std::string DefaultNameOf(std::int32_t counter);
 
-// Advances Default.NM and gives the next default picture name. Only a counter that is not
-// there starts again at 0: one that cannot be read or written back gives nullopt, as
-// names already handed out would then come again and replace their pictures.
-std::optional<std::string> NextDefaultName(Program& p);
+// Advances Default.NM and gives the next default picture name for a picture of that tag
+// in directory. A number whose picture is already there is passed over, and the counter
+// keeps the number given, so a default name never replaces a picture, whatever the counter
+// held; programs sharing the drive never get the same number. A counter that cannot be
+// read or written back gives nullopt.
+std::optional<std::string> NextDefaultName(Program& p, std::string_view directory,
+                                           std::string_view tag);

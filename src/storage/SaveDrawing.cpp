@@ -128,26 +128,19 @@ void WritePicture(Program& p, SaveRequest& request) {
 }
 
 void AppendToNamesFile(Program& p, const SaveRequest& request) {
-    const FileSystem& files = p.Pc.Sys.Files();
-    const std::string path = request.Directory + request.NamesFileName;
     const std::string line = request.PictureFileName + "\r\n";
-    WriteOutcome outcome = WriteOutcome::Failed;
-    switch (files.FindFirst(path, ATTRIBUTE_ARCHIVE)) {
-    case FIND_FOUND:
-        outcome = files.AppendToFile(path, BytesOf(line));
+    // One call for the existing file and the new one alike, so that programs adding their
+    // lines at once cannot lose one another's.
+    switch (p.Pc.Sys.Files().AppendToFile(request.Directory + request.NamesFileName, BytesOf(line),
+                                          MissingFile::Create)) {
+    case WriteOutcome::Written:
         break;
-    case FIND_FILE_NOT_FOUND:
-    case FIND_NO_MORE_FILES:
-        outcome = files.ReplaceFile(path, BytesOf(line));
-        break;
-    case FIND_PATH_NOT_FOUND:
+    case WriteOutcome::FolderMissing:
         DriveErrorBox(p);
-        return;
-    default:
         break;
-    }
-    if (outcome != WriteOutcome::Written) {
+    case WriteOutcome::Failed:
         WriteErrorBox(p);
+        break;
     }
 }
 

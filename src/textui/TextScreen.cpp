@@ -46,7 +46,7 @@ void SetCursorVisible(Program& p, bool on) {
 }
 
 void PrintScreen(Program& p) {
-    PrintDisplayedScreen(p.Pc.Monitor(), p.Pc.Sys.Settings(), std::cerr);
+    PrintDisplayedScreen(p.Pc.Monitor(), p.Pc.Sys.Settings(), p.Pc.Sys.Printing());
 }
 
 void WaitKey(Program& p) {

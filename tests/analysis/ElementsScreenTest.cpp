@@ -2,8 +2,8 @@
 
 #include "AnalysisTestSupport.h"
 #include "analysis/Classification.h"
-#include "textui/TextScreen.h"
 #include "support/TestPc.h"
+#include "textui/TextScreen.h"
 
 #include <gtest/gtest.h>
 

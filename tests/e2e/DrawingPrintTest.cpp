@@ -1,9 +1,15 @@
 #include "support/Session.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -24,12 +30,18 @@ TEST(DrawingScreen, StampaPrintsToNumberedFilesForThePrintCommand) {
     const IndexedImage before = ReadIndexedPng(s.Png("before"));
     EXPECT_EQ(ReadIndexedPng(s.Png("after")).Pixels, before.Pixels);
 
-    std::ifstream printed(folder / "printed");
-    std::string first, second;
-    std::getline(printed, first);
-    std::getline(printed, second);
-    EXPECT_EQ(first, (s.DumpDir / "STAMPA-001.png").string());
-    EXPECT_EQ(second, (s.DumpDir / "STAMPA-002.png").string());
+    // The commands run beside the program, each in its own time.
+    std::set<std::string> printed;
+    for (int tries = 0; tries < 1000 && printed.size() < 2; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::istringstream lines(FileText(folder / "printed"));
+        printed.clear();
+        for (std::string line; std::getline(lines, line);) {
+            printed.insert(line);
+        }
+    }
+    EXPECT_EQ(printed, (std::set<std::string>{(s.DumpDir / "STAMPA-001.png").string(),
+                                              (s.DumpDir / "STAMPA-002.png").string()}));
 
     const IndexedImage print = ReadIndexedPng(s.DumpDir / "STAMPA-001.png");
     ASSERT_EQ(print.Width, before.Width);
@@ -46,6 +58,29 @@ TEST(DrawingScreen, StampaPrintsToNumberedFilesForThePrintCommand) {
         }
     }
     EXPECT_GT(removed, 0);
+}
+
+// A print command that never ends (a viewer left open) does not stop the program: the
+// drawing screen takes its keys at once and the program ends as usual.
+TEST(DrawingScreen, APrintCommandThatNeverEndsLeavesTheKeysFree) {
+    const TempDir folder;
+    const auto command = folder / "viewer";
+    const auto pidFile = folder / "pid";
+    std::ofstream(command) << "#!/bin/sh\necho $$ > \"" << pidFile.string()
+                           << "\"\nexec sleep 600\n";
+    chmod(command.c_str(), 0755);
+    const Session s = RunSession(std::string(DRAWING) + "3<dump:after>16",
+                                 {"--print-command=" + command.string()});
+    EXPECT_EQ(s.ExitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(s.Png("after")));
+    for (int tries = 0; tries < 1000 && FileText(pidFile).empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const pid_t viewer = std::atoi(FileText(pidFile).c_str());
+    ASSERT_GT(viewer, 0);
+    EXPECT_EQ(kill(viewer, SIGKILL), 0);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(s.DumpDir);
 }
 
 } // namespace

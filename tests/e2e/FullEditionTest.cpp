@@ -1,6 +1,6 @@
-#include "textui/TextScreen.h"
 #include "support/ScreenLayout.h"
 #include "support/Session.h"
+#include "textui/TextScreen.h"
 
 #include <gtest/gtest.h>
 #include <string>

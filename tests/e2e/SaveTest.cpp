@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -118,17 +119,7 @@ TEST(Save, AFolderThatIsNotThereShowsTheDriveBoxAndLosesNothing) {
     EXPECT_EQ(ReadIndexedPng(s.Png("after")).Pixels, ReadIndexedPng(s.Png("drawing")).Pixels);
     // An error box stands alone on a cleared screen, its three lines from 10 lines down.
     for (const char* box : {"box", "box2"}) {
-        const IndexedImage screen = ReadIndexedPng(s.Png(box));
-        int lit = 0;
-        for (int y = 0; y < screen.Height; ++y) {
-            for (int x = 0; x < screen.Width; ++x) {
-                if (screen.At(x, y) != 0) {
-                    ASSERT_TRUE(y >= 80 && y < 104) << box << " " << x << "," << y;
-                    ++lit;
-                }
-            }
-        }
-        EXPECT_GT(lit, 0) << box;
+        EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(s.Png(box)), 80, 104), 0) << box;
     }
     EXPECT_NE(ReadIndexedPng(s.Png("box")).Pixels, ReadIndexedPng(s.Png("box2")).Pixels);
 }
@@ -166,6 +157,14 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
          "travesi-pic2png: " + name + ": adapter 9 mode 2 is not a mode pictures are saved in\n"},
         {Quoted(dir / "nothing"), 1,
          "travesi-pic2png: " + (dir / "nothing").string() + ": cannot be read\n"},
+        {Quoted(picture) + " " + Quoted(dir / "." / "Xc.11"), 2,
+         "travesi-pic2png: " + (dir / "." / "Xc.11").string() +
+             ": is the picture itself\n"
+             "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM] [--display]\n"
+             "  DM: adapter digit and mode digit, as after \"c.\" in the picture's name (10 is "
+             "adapter 1 or 10)\n"
+             "  --display: as the monitor showed it, 4:3, each pixel a block (320x200 gives "
+             "1600x1200)\n"},
         {Quoted(picture) + " --adapter-mode=x", 2,
          "travesi-pic2png: --adapter-mode wants two digits, not \"x\"\n"
          "usage: travesi-pic2png PICTURE [OUT.png] [--adapter-mode=DM] [--display]\n"
@@ -187,6 +186,24 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
                                   "--adapter-mode=DM\n");
     EXPECT_EQ(Saved(dir), (std::set<std::string>{"drawing", "folderc.11", "hugec.11"}));
     EXPECT_FALSE(fs::exists(dir / "drawing.png"));
+    EXPECT_EQ(fs::file_size(dir / "drawing"), 16005u);
+}
+
+// A PNG that cannot be written whole (here past a file-size limit) is not left half-done.
+TEST(Save, TheViewerLeavesNoPartOfAPngItCouldNotWrite) {
+    const Session s = RunSession(TO_MENU + CGA_EMULATION + DRAWING + "2<Enter>x<Enter><Enter>16");
+    const fs::path picture = s.DumpDir / "Xc.11";
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const ToolRun run = Viewer(Quoted(picture));
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Output, "travesi-pic2png: " + picture.string() + ".png: cannot be written\n");
+    EXPECT_FALSE(fs::exists(picture.string() + ".png"));
+    fs::remove_all(s.DumpDir);
 }
 
 // Lengths of the runs of equal pixels along a row or down a column.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,9 +91,11 @@ struct BinaryRun {
     std::string Output;
 };
 
-BinaryRun RunBinary(const std::string& args, const std::string& environment = "") {
+// shell: commands for the shell before the program starts, each ended by ";".
+BinaryRun RunBinary(const std::string& args, const std::string& environment = "",
+                    const std::string& shell = "") {
     const std::string command =
-        "env " + environment + " " + std::string(TRAVESI_BINARY) + " " + args + " 2>&1";
+        shell + " env " + environment + " " + std::string(TRAVESI_BINARY) + " " + args + " 2>&1";
     BinaryRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[256];
@@ -167,6 +170,64 @@ TEST(Launcher, BadOptionsAndScripts) {
     EXPECT_EQ(noAdapter.ExitCode, 1);
     EXPECT_EQ(noAdapter.Output,
               "travesi: Non è stata trovata una scheda grafica adatta: il programma termina.\n");
+}
+
+// A FIFO or a device given as the key file would block the start or never end: it is
+// refused at once, as a folder is.
+TEST(Launcher, AKeyFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const std::string& file : {(dir / "fifo").string(), std::string("/dev/zero")}) {
+        const BinaryRun run =
+            RunBinary("--frontend=headless --dump-dir=" + dir.string() + " --keys-file=" + file, "",
+                      "timeout 20");
+        EXPECT_EQ(run.ExitCode, 2) << file;
+        EXPECT_EQ(run.Output.substr(0, run.Output.find('\n')),
+                  "travesi: cannot read the key script " + file);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A start-up that runs out of memory says so in one line naming what failed. (A sanitizer's
+// shadow memory cannot live under an address-space limit.)
+TEST(Launcher, AKeyScriptBeyondTheMemoryIsRefusedInOneLine) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an address-space limit and a sanitizer do not go together";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "an address-space limit and a sanitizer do not go together";
+#endif
+#endif
+    const TempDir dir;
+    std::ofstream(dir / "keys", std::ios::binary) << std::string(60'000'000, 'x');
+    const BinaryRun run = RunBinary("--frontend=headless --dump-dir=" + dir.string() +
+                                        " --keys-file=" + (dir / "keys").string(),
+                                    "", "ulimit -v 120000;");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Output, "travesi: not enough memory for the key script\n");
+    std::filesystem::remove_all(dir);
+}
+
+// Past a file-size limit the save fails as on a full disk: the write-error box, no
+// temporary file left, and the program goes on to its normal end.
+TEST(Launcher, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
+    const TempDir dir;
+    const BinaryRun run =
+        RunBinary("--frontend=headless --dump-dir=" + dir.string() + " --drive=C:" + dir.string() +
+                      " --keys='" + TO_MENU + "410" + DRAWING +
+                      "2<Enter><Enter><Enter><dump:box>x<dump:after>16'",
+                  "", "ulimit -f 12;");
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"Default.NM", "after.json", "after.png", "box.json",
+                                              "box.png"}));
+    // An error box stands alone on a cleared screen, its three lines from 10 lines down.
+    EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(dir / "box.png"), 80, 104), 0);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

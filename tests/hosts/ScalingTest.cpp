@@ -101,10 +101,23 @@ TEST(Scaling, StartingScaleIsTheLargestWholeMultipleThatFits) {
 
 TEST(Screenshot, TakesTheFirstFreeNumber) {
     const TempDir dir;
-    EXPECT_EQ(NextScreenshotPath(dir), dir / "SCREEN-001.png");
-    std::ofstream(dir / "SCREEN-001.png") << "x";
+    const RgbImage shown = Checkerboard(8, 6);
+    EXPECT_EQ(WriteScreenshot(shown, dir), dir / "SCREEN-001.png");
     std::ofstream(dir / "SCREEN-003.png") << "x";
-    EXPECT_EQ(NextScreenshotPath(dir), dir / "SCREEN-002.png");
+    EXPECT_EQ(WriteScreenshot(shown, dir), dir / "SCREEN-002.png");
+    EXPECT_EQ(WriteScreenshot(shown, dir), dir / "SCREEN-004.png");
+    EXPECT_EQ(FileText(dir / "SCREEN-003.png"), "x");
+}
+
+// A link planted under the next name, even one that leads nowhere yet, is passed over and
+// never followed out of the folder.
+TEST(Screenshot, NeverWritesThroughALink) {
+    const TempDir dir;
+    const TempDir outside;
+    std::filesystem::create_symlink(outside / "planted.png", dir / "SCREEN-001.png");
+    EXPECT_EQ(WriteScreenshot(Checkerboard(8, 6), dir), dir / "SCREEN-002.png");
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "SCREEN-001.png"));
 }
 
 TEST(Screenshot, WritesTheShownScreenEnlargedTo4By3) {

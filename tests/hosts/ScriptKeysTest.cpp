@@ -6,9 +6,9 @@ namespace {
 
 std::vector<std::uint8_t> Codes(std::string_view script) {
     auto parsed = ParseKeyScript(script);
-    EXPECT_TRUE(std::holds_alternative<std::vector<ScriptEvent>>(parsed)) << script;
+    EXPECT_TRUE(std::holds_alternative<KeyScript>(parsed)) << script;
     std::vector<std::uint8_t> codes;
-    for (const ScriptEvent& event : std::get<std::vector<ScriptEvent>>(parsed)) {
+    for (const ScriptEvent& event : std::get<KeyScript>(parsed)) {
         EXPECT_EQ(event.What, ScriptEvent::Kind::Key);
         codes.push_back(event.Code);
     }
@@ -42,8 +42,9 @@ TEST(KeyScript, EveryToken) {
 
 TEST(KeyScript, DumpsAndBusy) {
     auto parsed = ParseKeyScript("<DUMP:credits>x<Busy:3><Esc><busy:0><F1>");
-    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptEvent>>(parsed));
-    const auto& events = std::get<std::vector<ScriptEvent>>(parsed);
+    ASSERT_TRUE(std::holds_alternative<KeyScript>(parsed));
+    const auto& script = std::get<KeyScript>(parsed);
+    const std::vector<ScriptEvent> events(script.begin(), script.end());
     const std::vector<ScriptEvent> expected{
         {ScriptEvent::Kind::Dump, 0, "credits", {}}, {ScriptEvent::Kind::Key, 'x', "", {}},
         {ScriptEvent::Kind::Key, 27, "", 3},         {ScriptEvent::Kind::Key, 0, "", 0},

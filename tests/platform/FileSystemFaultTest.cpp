@@ -34,14 +34,23 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
         std::string Name;
         std::function<WriteOutcome(const FileSystem&)> Operation;
         std::string Completed; // what Disegni.fil then holds
+        // The bytes are on the disk once fsync has said so: the close after it loses none.
+        bool CloseAfterFsync;
     };
     const Case cases[] = {
         {"replace",
          [&](const FileSystem& files) { return files.ReplaceFile("DISEGNI.FIL", Bytes(LONG)); },
-         LONG},
+         LONG, false},
         {"append",
          [&](const FileSystem& files) { return files.AppendToFile("disegni.fil", Bytes(LONG)); },
-         OLD + LONG},
+         OLD + LONG, true},
+        {"update",
+         [&](const FileSystem& files) {
+             return files.UpdateFile("Disegni.FIL", 64, [](const std::vector<std::uint8_t>& old) {
+                 return std::optional(Bytes("ab" + std::string(old.begin(), old.begin() + 2)));
+             });
+         },
+         "abEL", true},
     };
     for (const auto& c : cases) {
         for (Fault fault : ERRORS) {
@@ -58,6 +67,11 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
                     EXPECT_EQ(outcome, WriteOutcome::Written);
                     EXPECT_EQ(FileText(folder / "Disegni.fil"), c.Completed);
                     break;
+                }
+                if (c.CloseAfterFsync && calls->Struck() == "close") {
+                    EXPECT_EQ(outcome, WriteOutcome::Written);
+                    EXPECT_EQ(FileText(folder / "Disegni.fil"), c.Completed);
+                    continue;
                 }
                 EXPECT_EQ(outcome, WriteOutcome::Failed) << calls->Struck();
                 EXPECT_EQ(FileText(folder / "Disegni.fil"), OLD);
@@ -102,12 +116,12 @@ TEST(FileSystemFaults, AFailedReadGivesNothingButAFailedCloseAfterItLosesNothing
     std::ofstream(folder / "Default.NM", std::ios::binary) << "abcd";
     auto calls = std::make_shared<FaultyFileCalls>();
     const FileSystem files({{'C', folder}}, calls);
-    // Calls: read folder, open, read, read (the end), close.
-    for (int n : {2, 3, 4}) {
+    // Calls: open the drive, read folder, open, fstat, read, read (the end), close.
+    for (int n : {1, 2, 3, 4, 5, 6}) {
         calls->FailCall(n, Fault::InputOutput);
         EXPECT_EQ(files.ReadFile("DEFAULT.NM", 10), std::nullopt) << calls->Struck();
     }
-    calls->FailCall(5, Fault::InputOutput);
+    calls->FailCall(7, Fault::InputOutput);
     EXPECT_EQ(files.ReadFile("DEFAULT.NM", 10), Bytes("abcd"));
     EXPECT_EQ(calls->Struck(), "close");
 }

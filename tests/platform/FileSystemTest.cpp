@@ -7,6 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -171,6 +173,69 @@ TEST_F(Drives, AppendAddsToAnExistingFileOnly) {
     EXPECT_FALSE(fs::exists(C / "ELENCO.FIL"));
     EXPECT_EQ(Files.ReadFile("nope", 4), std::nullopt);
     EXPECT_EQ(Files.ReadFile("SUB", 4), std::nullopt);
+}
+
+// DOS refuses to replace or extend a read-only file; the write bit of the user's class
+// decides, for the superuser too.
+TEST_F(Drives, AReadOnlyFileIsLeftAsItIs) {
+    struct Case {
+        fs::perms Permissions;
+        WriteOutcome Outcome;
+    };
+    const Case cases[] = {
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         WriteOutcome::Failed},
+        {fs::perms::owner_read | fs::perms::group_write | fs::perms::others_write,
+         WriteOutcome::Failed},
+        {fs::perms::owner_read | fs::perms::owner_write, WriteOutcome::Written},
+        {fs::perms::owner_write, WriteOutcome::Written},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Permissions));
+        Put(C / "Disegni.fil", "old");
+        fs::permissions(C / "Disegni.fil", c.Permissions);
+        EXPECT_EQ(Files.AppendToFile("DISEGNI.FIL", Bytes("+")), c.Outcome);
+        EXPECT_EQ(Files.ReplaceFile("DISEGNI.FIL", Bytes("new")), c.Outcome);
+        fs::permissions(C / "Disegni.fil", fs::perms::owner_all);
+        EXPECT_EQ(FileText(C / "Disegni.fil"), c.Outcome == WriteOutcome::Written ? "new" : "old");
+    }
+}
+
+TEST(TemporaryOwner, ReadsThePidOfOurOwnPatternOnly) {
+    struct Case {
+        std::string_view Name;
+        std::optional<int> Owner;
+    };
+    const Case cases[] = {
+        {".~123-0.tmp", 123},         {".~7-42.tmp", 7},
+        {".~123.tmp", std::nullopt},  {"~123-0.tmp", std::nullopt},
+        {".~-0.tmp", std::nullopt},   {".~12a-0.tmp", std::nullopt},
+        {".~123-.tmp", std::nullopt}, {".~123-0.tmpx", std::nullopt},
+        {".~0-0.tmp", std::nullopt},  {".~99999999999-0.tmp", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TemporaryOwner(c.Name), c.Owner) << c.Name;
+    }
+}
+
+// A program killed during a save leaves its temporary file; the next save into that
+// folder removes it, and only the files of programs that are no longer running.
+TEST_F(Drives, ASaveRemovesTheTemporaryFilesOfProgramsThatAreGone) {
+    const pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ".~" + std::to_string(gone) + "-0.tmp";
+    const std::string alive = ".~" + std::to_string(getppid()) + "-3.tmp";
+    for (const auto& name : {dead, alive, std::string(".~x-0.tmp"), std::string("y.tmp")}) {
+        Put(C / "Sub" / name, "left");
+    }
+    Put(C / dead, "another folder");
+    EXPECT_EQ(Files.ReplaceFile("SUB\\NEWc.11", Bytes("new")), WriteOutcome::Written);
+    EXPECT_EQ(Listing(C / "Sub"),
+              (std::vector<std::string>{alive, ".~x-0.tmp", "NEWc.11", "a.txt", "y.tmp"}));
+    EXPECT_EQ(FileText(C / dead), "another folder");
 }
 
 // A file-size limit makes the host refuse the write half-way, as a full disk would.

@@ -5,10 +5,13 @@
 #include "support/Session.h"
 #include "support/TestPc.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -17,16 +20,48 @@ void Touch(const std::filesystem::path& path) {
     std::ofstream{path} << "x";
 }
 
-TEST(NextPrintPath, NumbersOneAboveTheHighestPrintInAnyCase) {
+// Whether holds comes true within a few seconds.
+bool Eventually(const std::function<bool()>& holds) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (holds()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(FirstPrintNumber, NumbersOneAboveTheHighestPrintInAnyCase) {
     const TempDir folder;
-    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-001.png");
+    EXPECT_EQ(FirstPrintNumber(folder), 1);
     for (const char* name : {"STAMPA-001.png", "stampa-007.PNG", "STAMPA-x.png", "STAMPA-.png",
                              "STAMPA-0099.txt", "STAMPA-99999999999.png", "disegni.fil"}) {
         Touch(folder / name);
     }
-    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-008.png");
+    EXPECT_EQ(FirstPrintNumber(folder), 8);
     Touch(folder / "STAMPA-1234.png");
-    EXPECT_EQ(NextPrintPath(folder), folder / "STAMPA-1235.png");
+    EXPECT_EQ(FirstPrintNumber(folder), 1235);
+}
+
+// Past the last number there is no free name: the print is refused, nothing is replaced
+// and the link beyond the last number is not followed.
+TEST(PrintDisplayedScreen, WithNoNumberLeftReplacesNothing) {
+    TestPc pc;
+    const MachineSettings& settings = pc.Pc.Sys.Settings();
+    const auto folder = settings.Drives.at('C');
+    const TempDir outside;
+    Touch(folder / "STAMPA-999999999.png");
+    std::filesystem::create_symlink(outside / "escaped", folder / "STAMPA-1000000000.png");
+    std::ostringstream errors;
+    PrintJobs jobs(errors);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
+    EXPECT_EQ(errors.str(), "travesi: no free number for the printed screen in " + folder.string() +
+                                "\ntravesi: no free number for the printed "
+                                "screen in " +
+                                folder.string() + "\n");
+    EXPECT_EQ(FileText(folder / "STAMPA-999999999.png"), "x");
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
 }
 
 TEST(PictureOfDisplay, ShowsTheTextScreenAsTheVgaShowsIt) {
@@ -64,8 +99,9 @@ TEST(PrintDisplayedScreen, WritesTheShownScreenAndRunsThePrintCommandOnIt) {
     MachineSettings settings = pc.Pc.Sys.Settings();
     settings.PrintCommand = script.string();
     std::ostringstream errors;
+    PrintJobs jobs(errors);
 
-    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
     EXPECT_EQ(errors.str(), "");
     const IndexedImage printed = ReadIndexedPng(folder / "STAMPA-001.png");
     ASSERT_EQ(printed.Width, 640);
@@ -73,9 +109,9 @@ TEST(PrintDisplayedScreen, WritesTheShownScreenAndRunsThePrintCommandOnIt) {
     EXPECT_EQ(printed.Pixels, std::vector<std::uint8_t>(pc.Pc.Gfx.Framebuffer().begin(),
                                                         pc.Pc.Gfx.Framebuffer().end()));
     EXPECT_EQ(printed.At(320, 240), 12);
-    std::ifstream marker(folder / "printed");
-    std::string argument((std::istreambuf_iterator<char>(marker)), {});
-    EXPECT_EQ(argument, (folder / "STAMPA-001.png").string());
+    // The command runs beside the program, which does not wait for it.
+    EXPECT_TRUE(Eventually([&] { return !FileText(folder / "printed").empty(); }));
+    EXPECT_EQ(FileText(folder / "printed"), (folder / "STAMPA-001.png").string());
 }
 
 // A front end's own step (the page opens the picture) gets the written file, and only that.
@@ -85,35 +121,42 @@ TEST(PrintDisplayedScreen, GivesTheWrittenFileToTheFrontEndsStep) {
     std::vector<std::filesystem::path> given;
     settings.AfterPrint = [&](const std::filesystem::path& path) { given.push_back(path); };
     std::ostringstream errors;
-    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
-    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    PrintJobs jobs(errors);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
     const auto folder = settings.Drives.at('C');
     EXPECT_EQ(given, (std::vector{folder / "STAMPA-001.png", folder / "STAMPA-002.png"}));
 
     settings.Drives['C'] = folder / "gone";
-    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
     EXPECT_EQ(given.size(), 2u);
 }
 
+// A failure is told when it is known: a command that cannot start at once, one that
+// fails when it ends. The log is a file, written by the thread that sees the command end.
 TEST(PrintDisplayedScreen, TellsFailuresOnTheErrorStreamOnly) {
     TestPc pc;
     MachineSettings settings = pc.Pc.Sys.Settings();
+    const TempDir logFolder;
+    const auto logPath = logFolder / "log";
+    std::ofstream log(logPath);
+    PrintJobs jobs(log);
     settings.PrintCommand = "no-such-print-command";
-    std::ostringstream errors;
-    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
-    EXPECT_NE(errors.str().find("no-such-print-command"), std::string::npos);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
+    EXPECT_NE(FileText(logPath).find("no-such-print-command"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(settings.Drives.at('C') / "STAMPA-001.png"));
 
     settings.PrintCommand = "false";
-    errors.str("");
-    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
-    EXPECT_NE(errors.str().find("failed"), std::string::npos);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
+    EXPECT_TRUE(Eventually([&] {
+        return FileText(logPath).find("the print command false failed on") != std::string::npos;
+    }));
 
     settings.Drives['C'] = settings.Drives.at('C') / "gone";
-    errors.str("");
-    PrintDisplayedScreen(pc.Pc.Monitor(), settings, errors);
-    EXPECT_NE(errors.str().find("cannot write"), std::string::npos);
+    PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
+    EXPECT_NE(FileText(logPath).find("cannot write"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(settings.Drives.at('C')));
+    std::filesystem::remove_all(logFolder);
 }
 
 } // namespace

@@ -13,12 +13,11 @@ TEST(ScriptGenerator, EveryScriptParsesWithExactlyItsKeys) {
             EXPECT_EQ(KeysIn(tokens), keys) << seed;
             const std::string script = ScriptText(tokens);
             auto parsed = ParseKeyScript(script);
-            ASSERT_TRUE(std::holds_alternative<std::vector<ScriptEvent>>(parsed))
+            ASSERT_TRUE(std::holds_alternative<KeyScript>(parsed))
                 << std::get<ScriptError>(parsed).Message() << " in seed " << seed;
             // Each token parses alone, so that the shrinker may drop any of them.
             for (const std::string& token : tokens) {
-                ASSERT_TRUE(std::holds_alternative<std::vector<ScriptEvent>>(ParseKeyScript(token)))
-                    << token;
+                ASSERT_TRUE(std::holds_alternative<KeyScript>(ParseKeyScript(token))) << token;
             }
         }
     }

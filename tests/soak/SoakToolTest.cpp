@@ -71,7 +71,9 @@ TEST(SoakTool, EachFaultIsFoundAndShrunkToTheKeyThatCausesIt) {
 TEST(SoakTool, ASoundProgramPasses) {
     const ToolRun run = SoakOverFaultyProgram("exit 3");
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(run.Output.find("40 sessions, 12000 keys, 0 failures"), std::string::npos)
+    EXPECT_NE(run.Output.find("40 sessions (20 of two programs sharing the drives), 18000 keys, "
+                              "0 failures"),
+              std::string::npos)
         << run.Output;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/DefaultName.h"
 
 #include "SavePc.h"
+#include "storage/FileNames.h"
 #include "support/FaultyFileCalls.h"
 #include "support/Session.h"
 
@@ -40,28 +41,28 @@ TEST(DefaultName, NamesFollowOneAnotherAcrossRuns) {
     const TempDir c;
     {
         SavePc first(9, c);
-        EXPECT_EQ(NextDefaultName(first.P), "0");
+        EXPECT_EQ(NextDefaultName(first.P, "", "c."), "0");
         EXPECT_EQ(FileText(c / "Default.NM"), std::string(4, '\0'));
-        EXPECT_EQ(NextDefaultName(first.P), "1");
+        EXPECT_EQ(NextDefaultName(first.P, "", "c."), "1");
     }
     SavePc second(9, c);
-    EXPECT_EQ(NextDefaultName(second.P), "2");
+    EXPECT_EQ(NextDefaultName(second.P, "", "c."), "2");
     EXPECT_EQ(FileText(c / "Default.NM"), std::string("\x02\0\0\0", 4));
 }
 
 TEST(DefaultName, AShortOrForeignCounterIsRewrittenWhole) {
     SavePc pc(9);
     std::ofstream(pc.C / "DEFAULT.NM", std::ios::binary) << "\x05\x01";
-    EXPECT_EQ(NextDefaultName(pc.P), "0");
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "0");
     EXPECT_EQ(FileText(pc.C / "DEFAULT.NM"), std::string(4, '\0'));
     EXPECT_FALSE(fs::exists(pc.C / "Default.NM"));
-    EXPECT_EQ(NextDefaultName(pc.P), "1");
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "1");
 }
 
 TEST(DefaultName, ACounterThatCannotBeWrittenGivesNoName) {
     SavePc pc(9);
     fs::create_directory(pc.C / "Default.NM");
-    EXPECT_EQ(NextDefaultName(pc.P), std::nullopt);
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), std::nullopt);
     EXPECT_TRUE(fs::is_directory(pc.C / "Default.NM"));
 }
 
@@ -70,14 +71,69 @@ TEST(DefaultName, ACounterThatCannotBeReadGivesNoNameAndStaysAsItWas) {
     auto calls = std::make_shared<FaultyFileCalls>();
     SavePc pc(9, {}, {}, calls);
     std::ofstream(pc.C / "Default.NM", std::ios::binary) << std::string("\x05\0\0\0", 4);
-    // The search lists the folder; the read lists it again, opens and reads.
-    for (int n : {1, 2, 3, 4}) {
+    // Opening the drive, listing it, opening the counter, locking it, and so on to the read.
+    for (int n : {1, 2, 3, 4, 5, 6}) {
         calls->FailCall(n, Fault::InputOutput);
-        EXPECT_EQ(NextDefaultName(pc.P), std::nullopt) << calls->Struck();
+        EXPECT_EQ(NextDefaultName(pc.P, "", "c."), std::nullopt) << calls->Struck();
         EXPECT_EQ(FileText(pc.C / "Default.NM"), std::string("\x05\0\0\0", 4));
     }
     calls->Disarm();
-    EXPECT_EQ(NextDefaultName(pc.P), "6");
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "6");
+}
+
+// A default name exists to give a new picture: whatever the counter holds, a number whose
+// picture is in the chosen folder is passed over, and the counter keeps the number given.
+TEST(DefaultName, ANumberWhosePictureIsThereIsPassedOver) {
+    struct Case {
+        std::string Name;
+        std::optional<std::string> Counter; // nullopt: no Default.NM
+        std::string Directory;
+        std::vector<std::string> Pictures; // names already saved in that directory
+        std::string Given;
+    };
+    const Case cases[] = {
+        {"no counter", std::nullopt, "", {"0", "1"}, "2"},
+        {"an empty counter", "", "", {"0", "1", "3"}, "2"},
+        {"a short counter", std::string("\x01\x00", 2), "", {"0"}, "1"},
+        {"a counter behind its pictures", std::string("\x04\0\0\0", 4), "", {"5", "6"}, "7"},
+        {"pictures in a folder", std::nullopt, "SUB\\", {"0"}, "1"},
+        {"pictures in another folder only", std::nullopt, "", {}, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SavePc pc(9);
+        fs::create_directory(pc.C / "SUB");
+        if (c.Counter) {
+            std::ofstream(pc.C / "Default.NM", std::ios::binary) << *c.Counter;
+        }
+        const fs::path folder = c.Directory.empty() ? pc.C : pc.C / "SUB";
+        const fs::path elsewhere = c.Directory.empty() ? pc.C / "SUB" : pc.C;
+        auto pictureOf = [&](const std::string& name) {
+            return PictureFileNameOf(name, "c.", pc.P.Config.Driver, pc.P.Config.Mode);
+        };
+        for (const auto& name : c.Pictures) {
+            std::ofstream(folder / pictureOf(name)) << "kept";
+        }
+        std::ofstream(elsewhere / pictureOf("0")) << "kept";
+        EXPECT_EQ(NextDefaultName(pc.P, c.Directory, "c."), c.Given);
+        const auto given = static_cast<std::uint8_t>(std::stoi(c.Given));
+        EXPECT_EQ(FileText(pc.C / "Default.NM"), std::string({char(given), 0, 0, 0}));
+        for (const auto& name : c.Pictures) {
+            EXPECT_EQ(FileText(folder / pictureOf(name)), "kept");
+        }
+    }
+}
+
+// A counter that is a link is neither followed nor taken for a missing one.
+TEST(DefaultName, ACounterThatIsALinkGivesNoName) {
+    SavePc pc(9);
+    const TempDir outside;
+    std::ofstream(outside / "counter", std::ios::binary) << std::string("\x07\0\0\0", 4);
+    fs::create_symlink(outside / "counter", pc.C / "Default.NM");
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), std::nullopt);
+    EXPECT_EQ(FileText(outside / "counter"), std::string("\x07\0\0\0", 4));
+    EXPECT_TRUE(fs::is_symlink(pc.C / "Default.NM"));
+    fs::remove_all(outside);
 }
 
 } // namespace

@@ -198,8 +198,11 @@ TEST(SaveFaults, EveryFailingCallShowsTheBoxAndLosesNothing) {
                 ExpectLaterSave(FolderState(pc.C), now, before, after, scenario);
             }
             EXPECT_GT(calls, 10) << NameOf(fault);
-            // Closing Default.NM after reading it loses nothing; no other failure passes.
-            EXPECT_EQ(unseen, fault != Fault::ShortWrite && scenario.ReadsCounter ? 1 : 0)
+            // Closing Default.NM or the names file after fsync has put their bytes on the
+            // disk loses nothing; no other failure passes.
+            EXPECT_EQ(unseen, fault == Fault::ShortWrite ? 0
+                              : scenario.ReadsCounter    ? 2
+                                                         : 1)
                 << NameOf(fault);
         }
     }

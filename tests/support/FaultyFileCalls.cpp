@@ -36,19 +36,46 @@ int FaultyFileCalls::Open(const char* path, int flags, mode_t mode) {
     return Strikes("open") ? -1 : PosixFileCalls::Open(path, flags, mode);
 }
 
+int FaultyFileCalls::OpenAt(int folder, const char* name, int flags, mode_t mode) {
+    return Strikes("open") ? -1 : PosixFileCalls::OpenAt(folder, name, flags, mode);
+}
+
 ssize_t FaultyFileCalls::Read(int fd, void* buffer, std::size_t size) {
     return Strikes("read") ? -1 : PosixFileCalls::Read(fd, buffer, size);
 }
 
-ssize_t FaultyFileCalls::Write(int fd, const void* bytes, std::size_t size) {
-    if (Strikes("write")) {
+namespace {
+
+// A short write writes half and reports that half.
+template <typename WriteCall>
+ssize_t StruckWrite(bool fails, bool shortens, std::size_t size, WriteCall write) {
+    if (fails) {
         return -1;
     }
-    if (count_ == target_ && fault_ == Fault::ShortWrite && size > 1) {
+    return write(shortens && size > 1 ? size / 2 : size);
+}
+
+} // namespace
+
+ssize_t FaultyFileCalls::Write(int fd, const void* bytes, std::size_t size) {
+    const bool fails = Strikes("write");
+    const bool shortens = count_ == target_ && fault_ == Fault::ShortWrite && size > 1;
+    if (shortens) {
         struck_ = "write";
-        return PosixFileCalls::Write(fd, bytes, size / 2);
     }
-    return PosixFileCalls::Write(fd, bytes, size);
+    return StruckWrite(fails, shortens, size,
+                       [&](std::size_t part) { return PosixFileCalls::Write(fd, bytes, part); });
+}
+
+ssize_t FaultyFileCalls::WriteAt(int fd, const void* bytes, std::size_t size, off_t offset) {
+    const bool fails = Strikes("write");
+    const bool shortens = count_ == target_ && fault_ == Fault::ShortWrite && size > 1;
+    if (shortens) {
+        struck_ = "write";
+    }
+    return StruckWrite(fails, shortens, size, [&](std::size_t part) {
+        return PosixFileCalls::WriteAt(fd, bytes, part, offset);
+    });
 }
 
 int FaultyFileCalls::Fsync(int fd) {
@@ -63,6 +90,14 @@ int FaultyFileCalls::Fstat(int fd, struct stat* status) {
     return Strikes("fstat") ? -1 : PosixFileCalls::Fstat(fd, status);
 }
 
+int FaultyFileCalls::StatAt(int folder, const char* name, struct stat* status) {
+    return Strikes("stat") ? -1 : PosixFileCalls::StatAt(folder, name, status);
+}
+
+int FaultyFileCalls::Lock(int fd) {
+    return Strikes("lock") ? -1 : PosixFileCalls::Lock(fd);
+}
+
 int FaultyFileCalls::Close(int fd) {
     if (Strikes("close")) {
         // As on Linux, the descriptor is gone even when close reports an error.
@@ -74,21 +109,21 @@ int FaultyFileCalls::Close(int fd) {
     return PosixFileCalls::Close(fd);
 }
 
-int FaultyFileCalls::Rename(const char* from, const char* to) {
-    return Strikes("rename") ? -1 : PosixFileCalls::Rename(from, to);
+int FaultyFileCalls::RenameAt(int folder, const char* from, const char* to) {
+    return Strikes("rename") ? -1 : PosixFileCalls::RenameAt(folder, from, to);
 }
 
-int FaultyFileCalls::Unlink(const char* path) {
-    return Strikes("unlink") ? -1 : PosixFileCalls::Unlink(path);
+int FaultyFileCalls::UnlinkAt(int folder, const char* name) {
+    return Strikes("unlink") ? -1 : PosixFileCalls::UnlinkAt(folder, name);
 }
 
-int FaultyFileCalls::Truncate(const char* path, off_t length) {
-    return Strikes("truncate") ? -1 : PosixFileCalls::Truncate(path, length);
+int FaultyFileCalls::Ftruncate(int fd, off_t length) {
+    return Strikes("truncate") ? -1 : PosixFileCalls::Ftruncate(fd, length);
 }
 
-std::optional<std::vector<std::string>> FaultyFileCalls::ReadFolder(const char* path) {
+std::optional<std::vector<std::string>> FaultyFileCalls::ReadFolder(int folder) {
     if (Strikes("read folder")) {
         return std::nullopt;
     }
-    return PosixFileCalls::ReadFolder(path);
+    return PosixFileCalls::ReadFolder(folder);
 }

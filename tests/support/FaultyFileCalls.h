@@ -22,16 +22,20 @@ public:
     const std::string& Struck() const { return struck_; }
 
     int Open(const char* path, int flags, mode_t mode) override;
+    int OpenAt(int folder, const char* name, int flags, mode_t mode) override;
     ssize_t Read(int fd, void* buffer, std::size_t size) override;
     ssize_t Write(int fd, const void* bytes, std::size_t size) override;
+    ssize_t WriteAt(int fd, const void* bytes, std::size_t size, off_t offset) override;
     int Fsync(int fd) override;
     int Fchmod(int fd, mode_t mode) override;
     int Fstat(int fd, struct stat* status) override;
+    int StatAt(int folder, const char* name, struct stat* status) override;
+    int Lock(int fd) override;
     int Close(int fd) override;
-    int Rename(const char* from, const char* to) override;
-    int Unlink(const char* path) override;
-    int Truncate(const char* path, off_t length) override;
-    std::optional<std::vector<std::string>> ReadFolder(const char* path) override;
+    int RenameAt(int folder, const char* from, const char* to) override;
+    int UnlinkAt(int folder, const char* name) override;
+    int Ftruncate(int fd, off_t length) override;
+    std::optional<std::vector<std::string>> ReadFolder(int folder) override;
 
 private:
     // Counts the call; true when it is the one to fail with an error.

@@ -93,3 +93,18 @@ IndexedImage ReadIndexedPng(const std::filesystem::path& path) {
     result.Palette.resize(image.colormap_entries);
     return result;
 }
+
+int LitPixelsWithinRows(const IndexedImage& screen, int top, int bottom) {
+    int lit = 0;
+    for (int y = 0; y < screen.Height; ++y) {
+        for (int x = 0; x < screen.Width; ++x) {
+            if (screen.At(x, y) != 0) {
+                if (y < top || y >= bottom) {
+                    return -1;
+                }
+                ++lit;
+            }
+        }
+    }
+    return lit;
+}

@@ -51,5 +51,8 @@ struct IndexedImage {
 
 IndexedImage ReadIndexedPng(const std::filesystem::path& path);
 
+// How many pixels are not 0; -1 when one of them lies outside the rows top to bottom - 1.
+int LitPixelsWithinRows(const IndexedImage& screen, int top, int bottom);
+
 // A file's bytes; empty when it cannot be read.
 std::string FileText(const std::filesystem::path& path);

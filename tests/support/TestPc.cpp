@@ -5,12 +5,12 @@
 
 #include <stdexcept>
 
-std::vector<ScriptEvent> ParsedKeyScript(std::string_view script) {
+KeyScript ParsedKeyScript(std::string_view script) {
     auto parsed = ParseKeyScript(script);
     if (auto* error = std::get_if<ScriptError>(&parsed)) {
         throw std::invalid_argument(error->Message());
     }
-    return std::get<std::vector<ScriptEvent>>(parsed);
+    return std::get<KeyScript>(parsed);
 }
 
 namespace {

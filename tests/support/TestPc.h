@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The events of a key script known to be well formed.
-std::vector<ScriptEvent> ParsedKeyScript(std::string_view script);
+KeyScript ParsedKeyScript(std::string_view script);
 
 // A Program on an emulated PC whose keys come from a key script, for driving single
 // operations in tests. Running out of keys throws ScriptExhausted.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -80,7 +81,10 @@ struct SignalCase {
 
 TEST(TerminalProgram, RestoresTheTerminalOnSignals) {
     const std::vector<SignalCase> cases{
-        {SIGINT, false, 130}, {SIGTERM, false, 143}, {SIGSEGV, true, 0}, {SIGABRT, true, 0}};
+        {SIGINT, false, 130}, {SIGTERM, false, 143}, {SIGSEGV, true, 0},   {SIGABRT, true, 0},
+        {SIGXCPU, true, 0},   {SIGALRM, true, 0},    {SIGUSR1, true, 0},   {SIGUSR2, true, 0},
+        {SIGPIPE, true, 0},   {SIGPROF, true, 0},    {SIGVTALRM, true, 0}, {SIGRTMIN, true, 0},
+        {SIGRTMAX, true, 0}};
     for (const SignalCase& c : cases) {
         SCOPED_TRACE(strsignal(c.Signal));
         PtyProgram program(Args(TO_MENU));
@@ -237,14 +241,40 @@ TEST(TerminalProgram, DrawsGraphicsAsTheTerminalAllows) {
 
 namespace {
 
+// A print command that writes on the terminal itself leaves its marks on the screen: once
+// it has ended, the whole screen is drawn again.
+TEST(TerminalProgram, DrawsTheWholeScreenAgainAfterAPrintCommand) {
+    const TempDir folder;
+    const auto command = folder / "scribble";
+    std::ofstream(command) << "#!/bin/sh\nprintf 'SCRIBBLED' > /dev/tty\n";
+    chmod(command.c_str(), 0755);
+    std::vector<std::string> args = Args(TO_MENU + DRAWING);
+    args.push_back("--print-command=" + command.string());
+    args.push_back("--drive=C:" + folder.string());
+    PtyProgram program(args);
+    const std::string drawn = "5=ASINTOTI";
+    ASSERT_TRUE(program.WaitFor(drawn));
+    program.ReadUntilQuiet();
+    program.Type("3");
+    ASSERT_TRUE(program.WaitFor("SCRIBBLED"));
+    const std::size_t scribbled = program.Output().find("SCRIBBLED");
+    EXPECT_TRUE(program.WaitFor(drawn, scribbled));
+    program.Type("16");
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+    std::filesystem::remove_all(folder);
+}
+
 // What goes to stderr while the screen is the program's is written after the terminal is
 // restored, never over the screen.
 TEST(TerminalProgram, HoldsErrorLinesUntilTheTerminalIsRestored) {
-    std::vector<std::string> args = Args(TO_MENU + DRAWING + "316");
+    std::vector<std::string> args = Args(TO_MENU + DRAWING + "3");
     args.push_back("--print-command=/bin/false");
     const TempDir drive;
     args.push_back("--drive=C:" + drive.string());
     PtyProgram program(args);
+    // The command ends beside the program, which is still running when its failure is told.
+    program.ReadUntilQuiet(500ms);
+    program.Type("16");
     EXPECT_EQ(ExitCode(program.Wait()), 0);
     const std::string& output = program.Output();
     const std::size_t message = output.find("travesi: the print command /bin/false failed");

@@ -29,7 +29,7 @@ struct ScriptUsedUp {};
 // Keys from the script only; every dump also gets the picture of the monitor.
 class ReferenceHost : public Host {
 public:
-    ReferenceHost(std::vector<ScriptEvent> script, std::filesystem::path dumpDir)
+    ReferenceHost(KeyScript script, std::filesystem::path dumpDir)
         : script_(std::move(script)), dumpDir_(std::move(dumpDir)) {}
 
     std::uint8_t ReadChar(const Display& display) override {
@@ -56,17 +56,17 @@ private:
         }
     }
 
-    std::vector<ScriptEvent> script_;
+    KeyScript script_;
     std::filesystem::path dumpDir_;
     std::size_t next_ = 0;
 };
 
-std::vector<ScriptEvent> ParsedOrThrow(const std::string& keys) {
+KeyScript ParsedOrThrow(const std::string& keys) {
     ParsedScript parsed = ParseKeyScript(keys);
     if (auto* error = std::get_if<ScriptError>(&parsed)) {
         throw std::invalid_argument(error->Message());
     }
-    auto events = std::get<std::vector<ScriptEvent>>(std::move(parsed));
+    auto events = std::get<KeyScript>(std::move(parsed));
     // This host's polls always answer "no key"; a script that counts on them would tell
     // another story here than in the front end it is compared with.
     if (std::any_of(events.begin(), events.end(),

@@ -1,8 +1,8 @@
 #include "conic/ConicFigure.h"
 
-#include "textui/NumberFormat.h"
 #include "conic/CurvePaths.h"
 #include "plot/PlotFrame.h"
+#include "textui/NumberFormat.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-HeadlessHost::HeadlessHost(std::vector<ScriptEvent> script, std::filesystem::path dumpDir)
+HeadlessHost::HeadlessHost(KeyScript script, std::filesystem::path dumpDir)
     : feed_(std::move(script), dumpDir), dumpDir_(std::move(dumpDir)) {}
 
 std::uint8_t HeadlessHost::ReadChar(const Display& display) {

@@ -12,7 +12,7 @@ struct ScriptExhausted {};
 // Keys from the script only, screens to dumps only.
 class HeadlessHost : public Host {
 public:
-    HeadlessHost(std::vector<ScriptEvent> script, std::filesystem::path dumpDir);
+    HeadlessHost(KeyScript script, std::filesystem::path dumpDir);
 
     std::uint8_t ReadChar(const Display& display) override;
     bool KeyWaiting(const Display& display) override;

@@ -10,7 +10,12 @@
 namespace {
 
 constexpr std::array<int, 2> ENDING_SIGNALS{SIGINT, SIGTERM};
-constexpr std::array<int, 6> FATAL_SIGNALS{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+// Every other signal whose default action ends the process, but SIGKILL and SIGSTOP, which
+// nothing catches, and SIGXFSZ, which the launcher ignores so that a write fails instead;
+// the real-time signals follow.
+constexpr std::array<int, 18> FATAL_SIGNALS{
+    SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGQUIT, SIGXCPU,   SIGALRM, SIGUSR1,
+    SIGUSR2, SIGPIPE, SIGPROF, SIGVTALRM, SIGTRAP, SIGSYS,  SIGSTKFLT, SIGIO,   SIGPWR};
 constexpr std::size_t STACK_BYTES = 64 * 1024;
 
 // What the handlers need, written before they are installed.
@@ -21,7 +26,7 @@ struct GuardedTerminal {
     std::array<char, 512> Reset{};
     std::size_t ResetLength = 0;
     volatile std::sig_atomic_t HangUp = 0;
-    std::array<struct sigaction, 32> Previous{};
+    std::array<struct sigaction, NSIG> Previous{};
 };
 
 GuardedTerminal guarded;
@@ -91,6 +96,9 @@ TerminalGuard::TerminalGuard(int fd, const termios& normalMode, std::string_view
     for (int signal : FATAL_SIGNALS) {
         Install(signal, OnFatalSignal, SA_RESETHAND | SA_ONSTACK);
     }
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        Install(signal, OnFatalSignal, SA_RESETHAND | SA_ONSTACK);
+    }
     // No SA_RESTART: a blocking read returns, and the host sees the hang-up.
     Install(SIGHUP, OnHangUp, 0);
 }
@@ -101,6 +109,9 @@ TerminalGuard::~TerminalGuard() {
     };
     std::ranges::for_each(ENDING_SIGNALS, reinstate);
     std::ranges::for_each(FATAL_SIGNALS, reinstate);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        reinstate(signal);
+    }
     reinstate(SIGHUP);
     stack_t none{};
     none.ss_flags = SS_DISABLE;

@@ -6,9 +6,10 @@
 #include <vector>
 
 // Puts the terminal back in its normal mode however the process ends. On SIGINT and
-// SIGTERM it restores the terminal and exits with 128 + the signal; on a fatal signal
-// (SIGSEGV, SIGABRT, ...) it restores the terminal, then lets the signal take its
-// course. A hang-up is only noted, so that the host can end the program cleanly.
+// SIGTERM it restores the terminal and exits with 128 + the signal; on any other signal
+// that would end the process (SIGSEGV, SIGABRT, SIGALRM, SIGUSR1, SIGPIPE, ...) it
+// restores the terminal, then lets the signal take its course. A hang-up is only noted,
+// so that the host can end the program cleanly.
 // One guard at a time: a signal handler can only reach what is stored statically.
 class TerminalGuard {
 public:

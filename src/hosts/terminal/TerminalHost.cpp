@@ -9,6 +9,7 @@
 
 #define NCURSES_NOMACROS
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -241,6 +242,8 @@ public:
         return character;
     }
 
+    void ScreenDisturbed() override { disturbed_ = true; }
+
     bool KeyWaiting(const Display& display) override {
         if (Clock::now() - lastPresent_ >= FRAME) {
             Present(display);
@@ -256,6 +259,9 @@ public:
 
 private:
     void Present(const Display& display) {
+        if (disturbed_.exchange(false)) {
+            screen_.RedrawAll();
+        }
         screen_.Present(display);
         lastPresent_ = Clock::now();
     }
@@ -324,7 +330,7 @@ private:
                 throw HostClosed{};
             }
             if (resume_.Resumed()) {
-                screen_.Forget();
+                screen_.RedrawAll();
                 Present(display);
             }
             wint_t value = 0;
@@ -345,7 +351,7 @@ private:
             if (!blocking) {
                 return std::nullopt;
             }
-            if (FollowMissedResize()) {
+            if (FollowMissedResize() || disturbed_) {
                 Present(display);
             }
         }
@@ -376,6 +382,7 @@ private:
     std::map<int, std::uint8_t> controlKeys_ = ControlCursorKeys();
     std::deque<std::uint8_t> pending_;
     Clock::time_point lastPresent_{};
+    std::atomic<bool> disturbed_ = false; // set by the thread that saw a print command end
 };
 
 } // namespace

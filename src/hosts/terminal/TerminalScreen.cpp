@@ -79,6 +79,11 @@ TerminalScreen::TerminalScreen(PictureMode mode, int terminalFd)
     wbkgrndset(stdscr, &background);
 }
 
+void TerminalScreen::RedrawAll() {
+    clearok(curscr, TRUE);
+    shown_ = Shown::Nothing;
+}
+
 void TerminalScreen::Present(const Display& display) {
     const int columns = COLS;
     const int rows = LINES;
@@ -119,11 +124,6 @@ void TerminalScreen::Present(const Display& display) {
     version_ = version;
     columns_ = columns;
     rows_ = rows;
-}
-
-void TerminalScreen::Forget() {
-    shown_ = Shown::Nothing;
-    clearok(curscr, TRUE);
 }
 
 void TerminalScreen::DrawText(const Console& text, CellArea area) {

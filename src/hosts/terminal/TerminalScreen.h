@@ -30,8 +30,8 @@ public:
 
     // Draws the display when it, or the terminal's size, changed since last time.
     void Present(const Display& display);
-    // The next Present draws the whole screen again, whatever the terminal shows now.
-    void Forget();
+    // The next Present draws all of the screen again, whatever the terminal shows now.
+    void RedrawAll();
 
 private:
     enum class Shown { Nothing, Text, Enlarge, Graphics };

@@ -261,7 +261,7 @@ void WebHost::TakeAction(const KeyAction& action) {
         break;
     case KeyAction::Kind::Screenshot:
         if (!image_.Pixels.empty() && !WriteScreenshot(image_, drive_)) {
-            std::cerr << "travesi: cannot write " << NextScreenshotPath(drive_).string() << '\n';
+            std::cerr << "travesi: cannot write a screenshot in " << drive_.string() << '\n';
         }
         break;
     }

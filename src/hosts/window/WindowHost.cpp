@@ -409,7 +409,7 @@ void WindowHost::TakeScreenshot() const {
         return;
     }
     if (!WriteScreenshot(image_, startDir_)) {
-        std::cerr << "travesi: cannot write " << NextScreenshotPath(startDir_).string() << '\n';
+        std::cerr << "travesi: cannot write a screenshot in " << startDir_.string() << '\n';
     }
 }
 

@@ -3,11 +3,29 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "platform/Png.h"
 
+#include "platform/NumberedFile.h"
+
 #include <stb_image_write.h>
 #include <vector>
 
-bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
-                     std::span<const std::uint8_t> pixels, std::span<const Rgb> palette) {
+namespace {
+
+struct PngOutput {
+    std::FILE* File;
+    bool Written = true;
+};
+
+void WriteBytes(void* context, void* data, int size) {
+    auto* output = static_cast<PngOutput*>(context);
+    output->Written =
+        output->Written && std::fwrite(data, 1, static_cast<std::size_t>(size), output->File) ==
+                               static_cast<std::size_t>(size);
+}
+
+} // namespace
+
+bool WriteIndexedPng(std::FILE* file, int width, int height, std::span<const std::uint8_t> pixels,
+                     std::span<const Rgb> palette) {
     if (pixels.size() < static_cast<std::size_t>(width) * height || palette.empty()) {
         return false;
     }
@@ -16,14 +34,28 @@ bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
         colours.push_back(pixels[i] < palette.size() ? palette[pixels[i]] : Rgb{});
     }
-    return WriteRgbPng(path, width, height, colours);
+    return WriteRgbPng(file, width, height, colours);
 }
 
-bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
-                 std::span<const Rgb> pixels) {
+bool WriteRgbPng(std::FILE* file, int width, int height, std::span<const Rgb> pixels) {
     static_assert(sizeof(Rgb) == 3);
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height) {
         return false;
     }
-    return stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
+    PngOutput output{file};
+    return stbi_write_png_to_func(WriteBytes, &output, width, height, 3, pixels.data(),
+                                  width * 3) != 0 &&
+           output.Written && std::fflush(file) == 0;
+}
+
+bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
+                     std::span<const std::uint8_t> pixels, std::span<const Rgb> palette) {
+    const FileHandle file(std::fopen(path.c_str(), "wb"));
+    return file && WriteIndexedPng(file.get(), width, height, pixels, palette);
+}
+
+bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
+                 std::span<const Rgb> pixels) {
+    const FileHandle file(std::fopen(path.c_str(), "wb"));
+    return file && WriteRgbPng(file.get(), width, height, pixels);
 }
