@@ -41,8 +41,8 @@ TEST(ConicReportText, ListsTheHyperbolasAsymptotesAndTellsAnEquilateralOne) {
     EXPECT_NE(text.find("Conica: IPERBOLE\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Asintoto: y = 0\nAsintoto: x = 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Equazione ridotta: X²/2 - Y²/2 = 1\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Angolo dell'asse trasverso: 45°\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("iperbole equilatera\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Angolo dell'asse trasverso con x: 45°\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Questa è un'iperbole equilatera: a = b.\n"), std::string::npos) << text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "conic/ConicText.h"
 
+#include "analysis/ElementsScreen.h"
 #include "analysis/LineEquation.h"
 #include "textui/NumberFormat.h"
 
@@ -39,27 +40,6 @@ const char* KindText(ConicKind kind) {
     return "OVERFLOW !";
 }
 
-// The line of a kind without foci.
-const char* NoFociText(ConicKind kind) {
-    switch (kind) {
-    case ConicKind::EmptySet:
-    case ConicKind::NoSolution:
-        return "Questa conica non ha fuochi: è l'insieme vuoto.";
-    case ConicKind::Point:
-    case ConicKind::DoubleLine:
-    case ConicKind::ParallelLines:
-    case ConicKind::IntersectingLines:
-        return "Questa conica non ha fuochi: è degenere.";
-    case ConicKind::FirstDegreeLine:
-        return "Questa equazione non ha fuochi: è di primo grado.";
-    case ConicKind::WholePlane:
-        return "Questa equazione non ha fuochi: la soddisfano tutti i punti del piano.";
-    default:
-        break;
-    }
-    return "Questa conica non ha fuochi: i suoi valori escono dal campo dei reali.";
-}
-
 struct Report {
     std::string Text;
     void Line(const std::string& label, const std::string& value) { Text += label + value + "\n"; }
@@ -68,21 +48,6 @@ struct Report {
 void ListLines(Report& report, const std::string& label, const std::vector<LineCoeffs>& lines) {
     for (const LineCoeffs& line : lines) {
         report.Line(label, LineEquationText(line));
-    }
-}
-
-void ListPoints(Report& report, const std::string& label, const std::vector<PlanePoint>& points) {
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        report.Line(label + std::to_string(i + 1) + " = ", PointText(points[i]));
-    }
-}
-
-void ListFocusElements(Report& report, const ConicElements& e) {
-    ListPoints(report, "Fuoco F", e.Foci);
-    ListPoints(report, "Vertice V", e.Vertices);
-    for (std::size_t i = 0; i < e.Directrices.size(); ++i) {
-        report.Line("Direttrice d" + std::to_string(i + 1) + ": ",
-                    LineEquationText(e.Directrices[i]));
     }
 }
 
@@ -120,19 +85,15 @@ std::string ConicReportText(const Coefficients& terms, const ConicElements& e) {
     report.Line("Conica: ", KindText(kind));
     report.Line("Determinante della matrice: ", NumberText(e.ConicInvariants.MatrixDet));
     report.Line("det A33: ", NumberText(e.ConicInvariants.DetA33));
-    // An imaginary ellipse has a centre too, but no point to show.
+    // A conic with foci lists its centre, radius, vertex and a parabola's axis among its
+    // elements below; an imaginary ellipse has a centre too, but no point to show.
+    const bool hasElements = e.Eccentricity.has_value();
     if (kind == ConicKind::Point) {
         report.Line("Punto: ", PointText(*e.Centre));
     } else if (kind == ConicKind::IntersectingLines) {
         report.Line("Punto comune delle rette: ", PointText(*e.Centre));
-    } else if (e.Centre && kind != ConicKind::EmptySet) {
+    } else if (e.Centre && kind != ConicKind::EmptySet && !hasElements) {
         report.Line("Centro: ", PointText(*e.Centre));
-    }
-    if (e.Radius) {
-        report.Line("Raggio r = ", NumberText(*e.Radius));
-    }
-    if (kind == ConicKind::Parabola) {
-        report.Line("Vertice: ", PointText(*e.Vertex));
     }
     const bool hyperbola = kind == ConicKind::Hyperbola;
     if (e.Axes.size() == 2) {
@@ -140,36 +101,14 @@ std::string ConicReportText(const Coefficients& terms, const ConicElements& e) {
                     LineEquationText(e.Axes[0]));
         report.Line(hyperbola ? "Asse non trasverso: " : "Asse minore: ",
                     LineEquationText(e.Axes[1]));
-    } else {
+    } else if (!hasElements) {
         ListLines(report, "Asse: ", e.Axes);
     }
     ListLines(report, "Asintoto: ", e.Asymptotes);
     ListLines(report, "Retta: ", e.Lines);
-    if (!e.Eccentricity) {
-        report.Line("", NoFociText(kind));
-        return report.Text;
-    }
-    if (kind == ConicKind::Ellipse || hyperbola) {
-        report.Line(hyperbola ? "Semiasse trasverso a = " : "Semiasse maggiore a = ",
-                    NumberText(*e.SemiAxisA));
-        report.Line(hyperbola ? "Semiasse non trasverso b = " : "Semiasse minore b = ",
-                    NumberText(*e.SemiAxisB));
-        report.Line("Semidistanza focale c = ", NumberText(*e.FocalDistance));
-    }
-    report.Line("Eccentricità e = ", NumberText(*e.Eccentricity));
-    if (e.Parameter) {
-        report.Line("Parametro p = ", NumberText(*e.Parameter));
-    }
-    ListFocusElements(report, e);
-    report.Line("Equazione ridotta: ", e.ReducedEquation);
-    if (kind != ConicKind::Circle) {
-        const char* axis = kind == ConicKind::Parabola ? "Angolo dell'asse (verso l'interno): "
-                           : hyperbola                 ? "Angolo dell'asse trasverso: "
-                                                       : "Angolo dell'asse maggiore: ";
-        report.Line(axis, NumberText(*e.RotationDegrees) + "°");
-    }
-    if (e.Equilateral) {
-        report.Line("", "iperbole equilatera");
+    // The elements exactly as the full edition's screen lists them.
+    for (const ElementLine& line : ElementLines(e)) {
+        report.Line(line.Value.empty() ? line.Label : line.Label + " ", line.Value);
     }
     return report.Text;
 }
