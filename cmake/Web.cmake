@@ -27,7 +27,8 @@ travesi_library(travesi_platform DIRS platform platform/web LIBS travesi_fonts
                 EXCLUDE ${web_replaced})
 target_include_directories(travesi_platform SYSTEM PRIVATE ${TRAVESI_STB_DIR})
 travesi_library(travesi_program DIRS app analysis plot gfxconfig storage LIBS travesi_platform)
-travesi_library(travesi_hosts DIRS hosts hosts/headless hosts/web LIBS travesi_program)
+travesi_library(travesi_hosts DIRS hosts hosts/headless hosts/web LIBS travesi_program
+                EXCLUDE ".*/hosts/FrontEndModule\\.cpp$")
 target_compile_definitions(travesi_hosts PUBLIC TRAVESI_HAS_WEB=1)
 
 set(page_dir ${CMAKE_SOURCE_DIR}/src/hosts/web/page)

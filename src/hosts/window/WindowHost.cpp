@@ -1,5 +1,4 @@
-#include "hosts/window/WindowHost.h"
-
+#include "hosts/FrontEndModule.h"
 #include "hosts/ScriptFeed.h"
 #include "hosts/window/KeyTranslation.h"
 #include "hosts/Scaling.h"
@@ -382,6 +381,7 @@ void WindowHost::TakeScreenshot() const {
 
 } // namespace
 
-std::unique_ptr<Host> MakeWindowHost(const HostOptions& options) {
-    return std::make_unique<WindowHost>(options);
+// The desktop window front end.
+Host* TravesiMakeFrontEnd(const HostOptions& options) {
+    return new WindowHost(options);
 }
