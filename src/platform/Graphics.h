@@ -109,6 +109,8 @@ private:
     bool Ready();
     // Where drawing may land, in screen coordinates.
     PixelRect ClipRect() const;
+    struct PixelWriter;
+    PixelWriter Writer();
     void Apply(std::span<const Pixel> pixels);
     void Changed() { ++version_; }
 
@@ -126,6 +128,7 @@ private:
     int drawColour_ = 0, backColour_ = 0;
     bool xor_ = false;
     TextStyle style_;
+    ScaledFont font_; // style_ as last drawn with
     // Set by failed operations, const ones included, until it is read.
     mutable int lastError_ = GR_OK;
     std::uint64_t version_ = 0;

@@ -132,6 +132,39 @@ TEST(GraphicsText, EveryGraphicsScreenTextFitsEveryModeThatDrawsIt) {
     }
 }
 
+// Strokes cross and touch, yet XOR must flip each pixel once: on a blank screen it lights
+// exactly the pixels that copy mode sets, also where the screen's edges cut the text.
+TEST(GraphicsText, XorTextFlipsExactlyThePixelsThatCopyTextSets) {
+    struct Case {
+        int Font, Size, Mx, Dx, My, Dy, X, Y;
+    };
+    const Case cases[] = {
+        {1, 1, 64, 96, 48, 60, 20, 100},  // the drawing screen's style on VGA
+        {1, 1, 1, 1, 1, 1, 300, 200},     // one font unit a pixel
+        {1, 3, 7, 5, 2, 3, -40, -10},     // enlarged, cut at the left and top
+        {1, 1, 64, 96, 48, 60, 600, 470}, // cut at the right and bottom
+        {1, 1, 0, 1, 0, 1, 100, 100},     // collapsed to one point
+        {1, 1, 1, 1, 1, 1, 100, -10'000}, // wholly above the screen
+        {0, 2, 1, 1, 1, 1, -5, 476},      // bitmap glyphs, cut
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "font " << c.Font << " at " << c.X << "," << c.Y);
+        Graphics copied = StartedDevice(9, 2);
+        Graphics flipped = StartedDevice(9, 2);
+        for (Graphics* g : {&copied, &flipped}) {
+            g->SetView(0, 0, g->MaxX(), g->MaxY(), true);
+            g->SelectFont(c.Font, 0, c.Size);
+            g->ScaleFont(c.Mx, c.Dx, c.My, c.Dy);
+            g->SetDrawColour(9);
+        }
+        flipped.SetXorMode(true);
+        for (Graphics* g : {&copied, &flipped}) {
+            g->DrawText(c.X, c.Y, "AXES <ESC>=STOP #@%&8");
+        }
+        EXPECT_EQ(ScreenPixels(flipped), ScreenPixels(copied));
+    }
+}
+
 TEST(GraphicsText, BitmapTextWiderThanTheScreenIsCutAtTheRightEdge) {
     Graphics g = StartedDevice(1, 1);
     g.SetView(0, 0, g.MaxX(), g.MaxY(), false);
