@@ -132,6 +132,22 @@ TEST(GraphicsText, EveryGraphicsScreenTextFitsEveryModeThatDrawsIt) {
     }
 }
 
+// The prepared scaling rounds as the division does, halves away from zero, on both sides of
+// its tables' ends.
+TEST(GraphicsText, PreparedScalingRoundsAsDividing) {
+    const TextStyle styles[] = {{1, 1, 64, 96, 48, 60}, {1, 1, 1, 1, 1, 1}, {1, 3, 7, 5, 2, 3},
+                                {1, 1, 0, 7, 0, 9},     {1, 2, 1, 4, 1, 2}, {1, 1, 72, 96, 35, 60}};
+    for (const TextStyle& style : styles) {
+        const ScaledFont font(style);
+        for (std::int64_t units = -5000; units <= 5000; ++units) {
+            ASSERT_EQ(font.X(units), ScaleRounded(units, style.Size * style.Mx, style.Dx))
+                << style.Mx << "/" << style.Dx << " of " << units;
+            ASSERT_EQ(font.Y(units), ScaleRounded(units, style.Size * style.My, style.Dy))
+                << style.My << "/" << style.Dy << " of " << units;
+        }
+    }
+}
+
 // Strokes cross and touch, yet XOR must flip each pixel once: on a blank screen it lights
 // exactly the pixels that copy mode sets, also where the screen's edges cut the text.
 TEST(GraphicsText, XorTextFlipsExactlyThePixelsThatCopyTextSets) {
