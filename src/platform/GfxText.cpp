@@ -7,6 +7,11 @@ namespace {
 // Glyph coordinates, and pens across a line of text, stay well within these.
 constexpr std::size_t ACROSS_UNITS = 4096;
 constexpr std::size_t DOWN_UNITS = 256;
+// Glyphs are prepared up to this many pixels a font unit, for so many fractions of a pixel,
+// and so many at a time: a few hundred bytes each.
+constexpr std::int64_t PREPARED_SCALE = 4;
+constexpr std::int64_t PREPARED_FRACTIONS = 1024;
+constexpr std::size_t PREPARED_GLYPHS = 4096;
 
 // ScaleRounded(units, mul, div) for units from 0 up, stepped without dividing.
 std::vector<std::int64_t> RoundedScales(std::size_t count, std::int64_t mul, std::int64_t div) {
@@ -42,7 +47,54 @@ ScaledFont::ScaledFont(const TextStyle& style)
     if (style.Font != BITMAP_FONT) {
         x_ = RoundedScales(ACROSS_UNITS, mx_, style.Dx);
         y_ = RoundedScales(DOWN_UNITS, my_, style.Dy);
+        prepares_ = style.Dx <= PREPARED_FRACTIONS && mx_ <= PREPARED_SCALE * style.Dx &&
+                    my_ <= PREPARED_SCALE * style.Dy;
     }
+}
+
+// With the pen at pen units, a vertex u units further lies at round((pen + u) * mx / dx); when
+// that is not negative, it is pen * mx / dx whole pixels plus a part that depends only on u and
+// on the fraction pen * mx % dx. So a glyph walked once serves every pen with that fraction.
+const GlyphPixels* ScaledFont::Prepared(std::uint8_t code, std::int64_t pen, std::int64_t& origin) {
+    if (!prepares_) {
+        return nullptr;
+    }
+    const std::int64_t product = pen * mx_;
+    origin = product / style_.Dx;
+    const auto key =
+        static_cast<std::uint32_t>(code) << 16 | static_cast<std::uint32_t>(product % style_.Dx);
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+        return pen + found->second.LeftmostUnits >= 0 ? &found->second : nullptr;
+    }
+    const StrokeGlyph glyph = StrokedGlyph(code);
+    GlyphPixels prepared;
+    for (const StrokeVertex& v : glyph.Vertices) {
+        prepared.LeftmostUnits = std::min<std::int64_t>(prepared.LeftmostUnits, v.X - glyph.Left);
+    }
+    if (pen + prepared.LeftmostUnits < 0) {
+        return nullptr;
+    }
+    constexpr std::int64_t FAR = std::numeric_limits<std::int64_t>::max() / 4;
+    const PixelRect everywhere{-FAR, -FAR, FAR, FAR};
+    text_detail::ForEachGlyphStrokePixel(
+        *this, -origin, 0, pen, glyph, everywhere, [&](std::int64_t x, std::int64_t y) {
+            prepared.Offsets.push_back(
+                {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+        });
+    std::sort(prepared.Offsets.begin(), prepared.Offsets.end());
+    prepared.Offsets.erase(std::unique(prepared.Offsets.begin(), prepared.Offsets.end()),
+                           prepared.Offsets.end());
+    prepared.Box = {FAR, FAR, -FAR, -FAR};
+    for (const auto& [x, y] : prepared.Offsets) {
+        prepared.Box = {std::min(prepared.Box.Left, std::int64_t{x}),
+                        std::min(prepared.Box.Top, std::int64_t{y}),
+                        std::max(prepared.Box.Right, std::int64_t{x}),
+                        std::max(prepared.Box.Bottom, std::int64_t{y})};
+    }
+    if (glyphs_.size() >= PREPARED_GLYPHS) {
+        glyphs_.clear();
+    }
+    return &glyphs_.emplace(key, std::move(prepared)).first->second;
 }
 
 int TextHeightIn(const TextStyle& style) {
@@ -67,10 +119,15 @@ PixelRect StrokedTextBox(const ScaledFont& font, std::int64_t x, std::int64_t y,
                          std::string_view text, const PixelRect& clip) {
     constexpr std::int64_t FAR = std::numeric_limits<std::int64_t>::max();
     PixelRect box{FAR, FAR, -FAR, -FAR};
-    text_detail::ForEachStrokedVertex(font, x, y, text, [&](Pixel point, bool) {
-        box = {std::min(box.Left, point.X), std::min(box.Top, point.Y),
-               std::max(box.Right, point.X), std::max(box.Bottom, point.Y)};
-    });
+    std::int64_t pen = 0;
+    for (const char c : text) {
+        const StrokeGlyph glyph = StrokedGlyph(static_cast<std::uint8_t>(c));
+        text_detail::ForEachGlyphVertex(font, x, y, pen, glyph, [&](Pixel point, bool) {
+            box = {std::min(box.Left, point.X), std::min(box.Top, point.Y),
+                   std::max(box.Right, point.X), std::max(box.Bottom, point.Y)};
+        });
+        pen += glyph.Right - glyph.Left;
+    }
     return {std::max(box.Left, clip.Left), std::max(box.Top, clip.Top),
             std::min(box.Right, clip.Right), std::min(box.Bottom, clip.Bottom)};
 }

@@ -148,6 +148,39 @@ TEST(GraphicsText, PreparedScalingRoundsAsDividing) {
     }
 }
 
+// Glyphs drawn from their prepared pixels land exactly where walking their strokes puts them:
+// the same scale given with a divisor too large to prepare for is walked stroke by stroke.
+TEST(GraphicsText, PreparedGlyphsDrawAsTheirStrokes) {
+    struct Case {
+        int Mx, Dx, My, Dy, X, Y;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {64, 96, 48, 60, 20, 100, "Asse delle ascisse: x = -1.5 <ESC>=STOP"},
+        {64, 96, 48, 60, -7, -3, "jJ()[]{}/\\|_"},    // overhangs left of the start, cut
+        {72, 96, 35, 60, 500, 460, "W0123456789%&@"}, // cut at the right and bottom
+        {1, 3, 1, 2, 10, 10, "1 Torna al menu 2 Salva 3 Stampa"},
+        {5, 2, 3, 1, 100, 200, "Ay"},
+    };
+    constexpr int WALKED = 11; // times the divisor: beyond what glyphs are prepared for
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Graphics prepared = StartedDevice(9, 2);
+        Graphics walked = StartedDevice(9, 2);
+        prepared.SelectFont(1, 0, 1);
+        walked.SelectFont(1, 0, 1);
+        prepared.ScaleFont(c.Mx, c.Dx, c.My, c.Dy);
+        walked.ScaleFont(c.Mx * WALKED, c.Dx * WALKED, c.My, c.Dy);
+        for (int pass = 0; pass < 2; ++pass) { // drawn again from what was prepared
+            prepared.DrawText(c.X, c.Y, c.Text);
+            walked.DrawText(c.X, c.Y, c.Text);
+            prepared.SetXorMode(true);
+            walked.SetXorMode(true);
+            ASSERT_EQ(ScreenPixels(prepared), ScreenPixels(walked)) << "pass " << pass;
+        }
+    }
+}
+
 // Strokes cross and touch, yet XOR must flip each pixel once: on a blank screen it lights
 // exactly the pixels that copy mode sets, also where the screen's edges cut the text.
 TEST(GraphicsText, XorTextFlipsExactlyThePixelsThatCopyTextSets) {
