@@ -1,4 +1,6 @@
+#include "hosts/ScreenImage.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "platform/Png.h"
 #include "plot/CurveTracing.h"
 #include "plot/DrawingScreen.h"
 #include "plot/PlotFrame.h"
@@ -6,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +78,67 @@ void BM_TraceStartUpHyperbola(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TraceStartUpHyperbola)->Unit(benchmark::kMicrosecond);
+
+// The start-up hyperbola, with its command list shown.
+void StartUpHyperbola(Bench& b) {
+    b.Conic(1, 1, 0, 1.5, 2, 0);
+    b.p.Analysis.DetA33 = -1;
+    b.p.Analysis.MatrixDet = 2;
+    b.p.Analysis.CentreX = -2;
+    b.p.Analysis.AsymptoteLine1 = {-0.5, -1, -0.5};
+    b.p.Analysis.HasAsymptotes = true;
+}
+
+void DrawWhole(Bench& b) {
+    SetUpPlotFrame(b.p);
+    TraceConic(b.p);
+    DrawCommandBar(b.p);
+}
+
+// One whole drawing: the frame with its legend, the trace and the command list.
+void BM_WholeDrawingStartUpHyperbola(benchmark::State& state) {
+    Bench b;
+    StartUpHyperbola(b);
+    for (auto _ : state) {
+        DrawWhole(b);
+    }
+}
+BENCHMARK(BM_WholeDrawingStartUpHyperbola)->Unit(benchmark::kMicrosecond);
+
+std::filesystem::path OutputFile(const char* name) {
+    return std::filesystem::temp_directory_path() /
+           ("travesi-bench-" + std::to_string(getpid()) + "-" + name);
+}
+
+// Encoding that drawing as a dump (indexed) and as a screenshot or printed screen (RGB).
+void BM_IndexedPngOfDrawing(benchmark::State& state) {
+    Bench b;
+    StartUpHyperbola(b);
+    DrawWhole(b);
+    const Graphics& g = b.pc.Gfx;
+    const auto file = OutputFile("indexed.png");
+    for (auto _ : state) {
+        WriteIndexedPng(file, g.Width(), g.Height(), g.Framebuffer(), g.Palette());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_IndexedPngOfDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_RgbPngOfDrawing(benchmark::State& state) {
+    Bench b;
+    StartUpHyperbola(b);
+    DrawWhole(b);
+    const Graphics& g = b.pc.Gfx;
+    const RgbImage image = RenderGraphics(g.Width(), g.Height(), g.Framebuffer(), g.Palette());
+    const auto file = OutputFile("rgb.png");
+    for (auto _ : state) {
+        WriteRgbPng(file, image.Width, image.Height, image.Pixels);
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_RgbPngOfDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawCommandBar(benchmark::State& state) {
     Bench b;

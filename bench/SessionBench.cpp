@@ -128,6 +128,21 @@ void BM_KeyReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyReplay)->Arg(20)->Unit(benchmark::kMillisecond);
 
+// Drawings of the start-up hyperbola one after the other, each from the options menu and back:
+// items/s is drawings per second, which should not fall as the script grows.
+void BM_DrawingsInOneScript(benchmark::State& state) {
+    const ScratchDrive drive;
+    LaunchOptions options = Headless(drive, 9);
+    std::string keys = TO_MENU;
+    for (int i = 0; i < state.range(0); ++i) {
+        keys += NEIGHBOURHOOD + "1";
+    }
+    options.Keys = keys + "6";
+    RunEach(state, options);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawingsInOneScript)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Start on the adapter, draw the start-up hyperbola in the adapter's highest mode, leave.
 // A CGA starts in mode 1 and reaches its 640 x 200 mode through the resolution chooser.
 void BM_DrawingOnAdapter(benchmark::State& state, const char* adapter) {

@@ -49,7 +49,9 @@ public:
     }
     ~WindowRun() {
         if (pid_ > 0) {
-            kill(pid_, SIGTERM);
+            // SDL turns SIGTERM into a quit event, which a window asleep waiting for events may
+            // only see at the next event: a measured run has nothing to lose.
+            kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
         std::filesystem::remove_all(dir_);

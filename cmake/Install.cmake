@@ -58,6 +58,9 @@ foreach(tool_source IN LISTS tool_sources)
     install(TARGETS travesi-${tool})
 endforeach()
 install(TARGETS travesi)
+# The front-end modules where the installed travesi looks for them.
+cmake_path(SET module_destination NORMALIZE "${CMAKE_INSTALL_BINDIR}/${TRAVESI_MODULE_DIR}")
+install(TARGETS travesi-window travesi-terminal LIBRARY DESTINATION ${module_destination})
 install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${installed_dir}/${TRAVESI_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

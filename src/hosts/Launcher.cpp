@@ -16,14 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifdef TRAVESI_HAS_WINDOW
-#include "hosts/window/WindowHost.h"
-#endif
-#ifdef TRAVESI_HAS_TERMINAL
-#include "hosts/terminal/TerminalHost.h"
-#endif
 #ifdef TRAVESI_HAS_WEB
 #include "hosts/web/WebHost.h"
+#else
+#include "hosts/FrontEndModule.h"
 #endif
 
 namespace {
@@ -134,19 +130,13 @@ std::unique_ptr<Host> MakeHost(const std::string& frontend, HostOptions hostOpti
         return std::make_unique<HeadlessHost>(std::move(hostOptions.Script),
                                               std::move(hostOptions.DumpDir));
     }
-#ifdef TRAVESI_HAS_WINDOW
-    if (frontend == "window") {
-        return MakeWindowHost(hostOptions);
-    }
-#endif
 #ifdef TRAVESI_HAS_WEB
     if (frontend == "web") {
         return MakeWebHost(hostOptions);
     }
-#endif
-#ifdef TRAVESI_HAS_TERMINAL
-    if (frontend == "terminal") {
-        return MakeTerminalHost(hostOptions);
+#else
+    if (frontend == "window" || frontend == "terminal") {
+        return LoadFrontEnd(frontend, hostOptions);
     }
 #endif
     throw LaunchError{"the " + frontend + " front end is not built yet", EXIT_FATAL};

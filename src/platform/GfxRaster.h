@@ -49,9 +49,22 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t a1, std::int64
         }
         return;
     }
-    const Wide start = static_cast<Wide>(first - a0) * rise + da;
-    std::int64_t b = b0 + step * static_cast<std::int64_t>(start / run);
-    std::int64_t remainder = static_cast<std::int64_t>(start % run);
+    // The error term after the skipped steps; only a walk that starts far off the screen
+    // needs the wide arithmetic.
+    std::int64_t b = b0;
+    std::int64_t remainder = da;
+    if (first > a0) {
+        std::int64_t start = 0;
+        if (!__builtin_mul_overflow(first - a0, rise, &start) &&
+            !__builtin_add_overflow(start, da, &start)) {
+            b += step * (start / run);
+            remainder = start % run;
+        } else {
+            const Wide wide = static_cast<Wide>(first - a0) * rise + da;
+            b += step * static_cast<std::int64_t>(wide / run);
+            remainder = static_cast<std::int64_t>(wide % run);
+        }
+    }
     for (std::int64_t a = first; a <= last; ++a) {
         if (bLo <= b && b <= bHi) {
             visit(a, b);

@@ -1,18 +1,33 @@
 #include "platform/GfxText.h"
 
-#include "platform/GfxBitmapFont.h"
-#include "platform/GfxStrokeFont.h"
-
-#include <algorithm>
-#include <utility>
+#include <limits>
 
 namespace {
 
-// value * mul / div rounded to the nearest integer, halves away from zero.
-std::int64_t ScaleRounded(std::int64_t value, std::int64_t mul, std::int64_t div) {
-    const std::int64_t product = value * mul;
-    const std::int64_t half = div / 2;
-    return product >= 0 ? (product + half) / div : -((-product + half) / div);
+// Glyph coordinates, and pens across a line of text, stay well within these.
+constexpr std::size_t ACROSS_UNITS = 4096;
+constexpr std::size_t DOWN_UNITS = 256;
+// Glyphs are prepared up to this many pixels a font unit, for so many fractions of a pixel,
+// and so many at a time: a few hundred bytes each.
+constexpr std::int64_t PREPARED_SCALE = 4;
+constexpr std::int64_t PREPARED_FRACTIONS = 1024;
+constexpr std::size_t PREPARED_GLYPHS = 4096;
+
+// ScaleRounded(units, mul, div) for units from 0 up, stepped without dividing.
+std::vector<std::int64_t> RoundedScales(std::size_t count, std::int64_t mul, std::int64_t div) {
+    std::vector<std::int64_t> table(count);
+    const std::int64_t wholeStep = mul / div, partStep = mul % div;
+    std::int64_t whole = 0, part = div / 2;
+    for (std::int64_t& entry : table) {
+        entry = whole;
+        whole += wholeStep;
+        part += partStep;
+        if (part >= div) {
+            part -= div;
+            ++whole;
+        }
+    }
+    return table;
 }
 
 std::int64_t StrokedUnits(std::string_view text) {
@@ -24,82 +39,63 @@ std::int64_t StrokedUnits(std::string_view text) {
     return units;
 }
 
-// Strokes cross and touch, but each pixel must be set once for XOR to undo the text. The
-// pixels are clipped to the screen, so a mask over their bounding box stays small.
-std::vector<Pixel> WithoutRepeats(std::vector<Pixel> pixels) {
-    if (pixels.empty()) {
-        return pixels;
-    }
-    auto [minX, maxX] = std::minmax_element(
-        pixels.begin(), pixels.end(), [](const Pixel& a, const Pixel& b) { return a.X < b.X; });
-    auto [minY, maxY] = std::minmax_element(
-        pixels.begin(), pixels.end(), [](const Pixel& a, const Pixel& b) { return a.Y < b.Y; });
-    const std::int64_t left = minX->X, top = minY->Y;
-    const std::int64_t width = maxX->X - left + 1;
-    std::vector<bool> seen(static_cast<std::size_t>(width * (maxY->Y - top + 1)));
-    std::size_t kept = 0;
-    for (const Pixel& pixel : pixels) {
-        auto at = seen[static_cast<std::size_t>((pixel.Y - top) * width + (pixel.X - left))];
-        if (!at) {
-            at = true;
-            pixels[kept++] = pixel;
-        }
-    }
-    pixels.resize(kept);
-    return pixels;
-}
-
-std::vector<Pixel> BitmapTextPixels(int size, std::int64_t x, std::int64_t y, std::string_view text,
-                                    const PixelRect& clip) {
-    std::vector<Pixel> pixels;
-    const std::int64_t cell = std::int64_t{BITMAP_GLYPH_SIZE} * size;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::int64_t left = x + static_cast<std::int64_t>(i) * cell;
-        if (left > clip.Right || left + cell <= clip.Left) {
-            continue;
-        }
-        const auto rows = BitmapGlyph(static_cast<std::uint8_t>(text[i]));
-        for (std::int64_t py = std::max(y, clip.Top); py <= std::min(y + cell - 1, clip.Bottom);
-             ++py) {
-            const std::uint8_t bits = rows[static_cast<std::size_t>((py - y) / size)];
-            for (std::int64_t px = std::max(left, clip.Left);
-                 px <= std::min(left + cell - 1, clip.Right); ++px) {
-                if (bits & (0x80 >> ((px - left) / size))) {
-                    pixels.push_back({px, py});
-                }
-            }
-        }
-    }
-    return pixels;
-}
-
-std::vector<Pixel> StrokedTextPixels(const TextStyle& style, std::int64_t x, std::int64_t y,
-                                     std::string_view text, const PixelRect& clip) {
-    std::vector<Pixel> pixels;
-    const std::int64_t mx = std::int64_t{style.Size} * style.Mx, dx = style.Dx;
-    const std::int64_t my = std::int64_t{style.Size} * style.My, dy = style.Dy;
-    const int capTop = StrokedFontMetrics().CapTop;
-    std::int64_t pen = 0;
-    for (const char c : text) {
-        const StrokeGlyph glyph = StrokedGlyph(static_cast<std::uint8_t>(c));
-        Pixel previous{0, 0};
-        for (const StrokeVertex& v : glyph.Vertices) {
-            const Pixel point{x + ScaleRounded(pen + v.X - glyph.Left, mx, dx),
-                              y + ScaleRounded(v.Y - capTop, my, dy)};
-            if (v.PenDown) {
-                ForEachLinePixel(previous.X, previous.Y, point.X, point.Y, clip,
-                                 [&](std::int64_t px, std::int64_t py) {
-                                     pixels.push_back({px, py});
-                                 });
-            }
-            previous = point;
-        }
-        pen += glyph.Right - glyph.Left;
-    }
-    return WithoutRepeats(std::move(pixels));
-}
-
 } // namespace
+
+ScaledFont::ScaledFont(const TextStyle& style)
+    : style_(style), mx_(std::int64_t{style.Size} * style.Mx),
+      my_(std::int64_t{style.Size} * style.My) {
+    if (style.Font != BITMAP_FONT) {
+        x_ = RoundedScales(ACROSS_UNITS, mx_, style.Dx);
+        y_ = RoundedScales(DOWN_UNITS, my_, style.Dy);
+        prepares_ = style.Dx <= PREPARED_FRACTIONS && mx_ <= PREPARED_SCALE * style.Dx &&
+                    my_ <= PREPARED_SCALE * style.Dy;
+    }
+}
+
+// With the pen at pen units, a vertex u units further lies at round((pen + u) * mx / dx); when
+// that is not negative, it is pen * mx / dx whole pixels plus a part that depends only on u and
+// on the fraction pen * mx % dx. So a glyph walked once serves every pen with that fraction.
+const GlyphPixels* ScaledFont::Prepared(std::uint8_t code, std::int64_t pen, std::int64_t& origin) {
+    if (!prepares_) {
+        return nullptr;
+    }
+    const std::int64_t product = pen * mx_;
+    origin = product / style_.Dx;
+    const auto key =
+        static_cast<std::uint32_t>(code) << 16 | static_cast<std::uint32_t>(product % style_.Dx);
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+        return pen + found->second.LeftmostUnits >= 0 ? &found->second : nullptr;
+    }
+    const StrokeGlyph glyph = StrokedGlyph(code);
+    GlyphPixels prepared;
+    for (const StrokeVertex& v : glyph.Vertices) {
+        prepared.LeftmostUnits = std::min<std::int64_t>(prepared.LeftmostUnits, v.X - glyph.Left);
+    }
+    if (pen + prepared.LeftmostUnits < 0) {
+        return nullptr;
+    }
+    constexpr std::int64_t FAR = std::numeric_limits<std::int64_t>::max() / 4;
+    const PixelRect everywhere{-FAR, -FAR, FAR, FAR};
+    text_detail::ForEachGlyphStrokePixel(
+        *this, -origin, 0, pen, glyph, everywhere, [&](std::int64_t x, std::int64_t y) {
+            prepared.Offsets.push_back(
+                {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+        });
+    std::sort(prepared.Offsets.begin(), prepared.Offsets.end());
+    prepared.Offsets.erase(std::unique(prepared.Offsets.begin(), prepared.Offsets.end()),
+                           prepared.Offsets.end());
+    prepared.Box = {FAR, FAR, -FAR, -FAR};
+    for (const auto& [x, y] : prepared.Offsets) {
+        prepared.Box = {std::min(prepared.Box.Left, std::int64_t{x}),
+                        std::min(prepared.Box.Top, std::int64_t{y}),
+                        std::max(prepared.Box.Right, std::int64_t{x}),
+                        std::max(prepared.Box.Bottom, std::int64_t{y})};
+    }
+    if (glyphs_.size() >= PREPARED_GLYPHS) {
+        glyphs_.clear();
+    }
+    return &glyphs_.emplace(key, std::move(prepared)).first->second;
+}
 
 int TextHeightIn(const TextStyle& style) {
     if (style.Font == BITMAP_FONT) {
@@ -119,8 +115,19 @@ int TextWidthIn(const TextStyle& style, std::string_view text) {
         ScaleRounded(StrokedUnits(text), std::int64_t{style.Size} * style.Mx, style.Dx));
 }
 
-std::vector<Pixel> TextPixels(const TextStyle& style, std::int64_t x, std::int64_t y,
-                              std::string_view text, const PixelRect& clip) {
-    return style.Font == BITMAP_FONT ? BitmapTextPixels(style.Size, x, y, text, clip)
-                                     : StrokedTextPixels(style, x, y, text, clip);
+PixelRect StrokedTextBox(const ScaledFont& font, std::int64_t x, std::int64_t y,
+                         std::string_view text, const PixelRect& clip) {
+    constexpr std::int64_t FAR = std::numeric_limits<std::int64_t>::max();
+    PixelRect box{FAR, FAR, -FAR, -FAR};
+    std::int64_t pen = 0;
+    for (const char c : text) {
+        const StrokeGlyph glyph = StrokedGlyph(static_cast<std::uint8_t>(c));
+        text_detail::ForEachGlyphVertex(font, x, y, pen, glyph, [&](Pixel point, bool) {
+            box = {std::min(box.Left, point.X), std::min(box.Top, point.Y),
+                   std::max(box.Right, point.X), std::max(box.Bottom, point.Y)};
+        });
+        pen += glyph.Right - glyph.Left;
+    }
+    return {std::max(box.Left, clip.Left), std::max(box.Top, clip.Top),
+            std::min(box.Right, clip.Right), std::min(box.Bottom, clip.Bottom)};
 }

@@ -186,11 +186,26 @@ PixelRect Graphics::ClipRect() const {
     return {0, 0, MaxX(), MaxY()};
 }
 
+// Puts one pixel of a primitive: the colour, or in XOR mode the colour flipped in.
+struct Graphics::PixelWriter {
+    std::uint8_t* Base;
+    std::int64_t Width;
+    std::uint8_t Colour;
+    bool Xor;
+    void operator()(std::int64_t x, std::int64_t y) const {
+        std::uint8_t& at = Base[y * Width + x];
+        at = Xor ? at ^ Colour : Colour;
+    }
+};
+
+Graphics::PixelWriter Graphics::Writer() {
+    return {pixels_.data(), width_, static_cast<std::uint8_t>(drawColour_), xor_};
+}
+
 void Graphics::Apply(std::span<const Pixel> pixels) {
-    const std::uint8_t colour = static_cast<std::uint8_t>(drawColour_);
+    const PixelWriter put = Writer();
     for (const Pixel& p : pixels) {
-        std::uint8_t& at = pixels_[static_cast<std::size_t>(p.Y * width_ + p.X)];
-        at = xor_ ? at ^ colour : colour;
+        put(p.X, p.Y);
     }
     Changed();
 }
@@ -199,15 +214,9 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
     if (!Ready()) {
         return;
     }
-    const std::uint8_t colour = static_cast<std::uint8_t>(drawColour_);
-    std::uint8_t* base = pixels_.data();
-    const std::int64_t width = width_;
-    auto put = [&](std::int64_t x, std::int64_t y) {
-        std::uint8_t& at = base[y * width + x];
-        at = xor_ ? at ^ colour : colour;
-    };
     ForEachLinePixel(std::int64_t{x1} + view_.X1, std::int64_t{y1} + view_.Y1,
-                     std::int64_t{x2} + view_.X1, std::int64_t{y2} + view_.Y1, ClipRect(), put);
+                     std::int64_t{x2} + view_.X1, std::int64_t{y2} + view_.Y1, ClipRect(),
+                     Writer());
     Changed();
 }
 
@@ -215,13 +224,10 @@ void Graphics::DrawRect(int x1, int y1, int x2, int y2) {
     if (!Ready()) {
         return;
     }
-    std::vector<Pixel> pixels;
     ForEachRectPixel(std::int64_t{x1} + view_.X1, std::int64_t{y1} + view_.Y1,
                      std::int64_t{x2} + view_.X1, std::int64_t{y2} + view_.Y1, ClipRect(),
-                     [&](std::int64_t x, std::int64_t y) {
-                         pixels.push_back({x, y});
-                     });
-    Apply(pixels);
+                     Writer());
+    Changed();
 }
 
 void Graphics::DrawCircle(int x, int y, int radius) {
@@ -288,10 +294,35 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
     if (!Ready()) {
         return;
     }
-    const std::int64_t sx = std::int64_t{x} + view_.X1, sy = std::int64_t{y} + view_.Y1;
-    Apply(TextPixels(style_, sx, sy, text, ClipRect()));
-    texts_.Drew(sx, sy, text, style_, drawColour_, xor_, !xor_ && drawColour_ == backColour_,
-                ClipRect());
+    if (!(font_.Style() == style_)) {
+        font_ = ScaledFont(style_);
+    }
+    const std::int64_t left = std::int64_t{x} + view_.X1, top = std::int64_t{y} + view_.Y1;
+    const PixelRect clip = ClipRect();
+    texts_.Drew(left, top, text, style_, drawColour_, xor_, !xor_ && drawColour_ == backColour_,
+                clip);
+    const PixelWriter put = Writer();
+    if (!xor_ || style_.Font == BITMAP_FONT) {
+        ForEachTextPixel(font_, left, top, text, clip, put);
+        Changed();
+        return;
+    }
+    // Strokes cross and touch, but XOR must flip each pixel once to be undone by the same text.
+    const PixelRect box = StrokedTextBox(font_, left, top, text, clip);
+    if (box.Right < box.Left || box.Bottom < box.Top) {
+        Changed();
+        return;
+    }
+    const std::int64_t boxWidth = box.Right - box.Left + 1;
+    std::vector<bool> flipped(static_cast<std::size_t>(boxWidth * (box.Bottom - box.Top + 1)));
+    ForEachTextPixel(font_, left, top, text, clip, [&](std::int64_t px, std::int64_t py) {
+        auto once = flipped[static_cast<std::size_t>((py - box.Top) * boxWidth + px - box.Left)];
+        if (!once) {
+            once = true;
+            put(px, py);
+        }
+    });
+    Changed();
 }
 
 int Graphics::TextHeightOf(std::string_view) const {

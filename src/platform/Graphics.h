@@ -108,6 +108,8 @@ private:
     bool Ready();
     // Where drawing may land, in screen coordinates.
     PixelRect ClipRect() const;
+    struct PixelWriter;
+    PixelWriter Writer();
     void Apply(std::span<const Pixel> pixels);
     void Changed() { ++version_; }
 
@@ -127,6 +129,7 @@ private:
     TextStyle style_;
     mutable TextRecord
         texts_; // captures are remembered, so that a shown image brings back its texts
+    ScaledFont font_; // style_ as last drawn with
     // Set by failed operations, const ones included, until it is read.
     mutable int lastError_ = GR_OK;
     std::uint64_t version_ = 0;

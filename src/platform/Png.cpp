@@ -4,6 +4,7 @@
 
 #include <png.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -28,6 +29,11 @@ bool WritePng(std::FILE* file, int width, int height, int bytesPerPixel, const s
     }
     png_init_io(png, file);
     setHeader(png, info);
+    // Screen pictures are long runs of one colour, row after row much like the one above:
+    // one fixed filter and run-length matching find nearly all that libpng's search of every
+    // filter and zlib's default matching do, in a third of the time.
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);

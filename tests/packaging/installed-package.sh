@@ -27,6 +27,7 @@ bin=$root/usr/bin
 share=$root/usr/share
 
 for file in bin/travesi bin/travesi-pic2png bin/travesi-conic share/man/man1/travesi.1.gz \
+    lib/travesi/travesi-window.so lib/travesi/travesi-terminal.so \
     share/man/man1/travesi-conic.1.gz \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/travesi/copyright \

@@ -132,6 +132,88 @@ TEST(GraphicsText, EveryGraphicsScreenTextFitsEveryModeThatDrawsIt) {
     }
 }
 
+// The prepared scaling rounds as the division does, halves away from zero, on both sides of
+// its tables' ends.
+TEST(GraphicsText, PreparedScalingRoundsAsDividing) {
+    const TextStyle styles[] = {{1, 1, 64, 96, 48, 60}, {1, 1, 1, 1, 1, 1}, {1, 3, 7, 5, 2, 3},
+                                {1, 1, 0, 7, 0, 9},     {1, 2, 1, 4, 1, 2}, {1, 1, 72, 96, 35, 60}};
+    for (const TextStyle& style : styles) {
+        const ScaledFont font(style);
+        for (std::int64_t units = -5000; units <= 5000; ++units) {
+            ASSERT_EQ(font.X(units), ScaleRounded(units, style.Size * style.Mx, style.Dx))
+                << style.Mx << "/" << style.Dx << " of " << units;
+            ASSERT_EQ(font.Y(units), ScaleRounded(units, style.Size * style.My, style.Dy))
+                << style.My << "/" << style.Dy << " of " << units;
+        }
+    }
+}
+
+// Glyphs drawn from their prepared pixels land exactly where walking their strokes puts them:
+// the same scale given with a divisor too large to prepare for is walked stroke by stroke.
+TEST(GraphicsText, PreparedGlyphsDrawAsTheirStrokes) {
+    struct Case {
+        int Mx, Dx, My, Dy, X, Y;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {64, 96, 48, 60, 20, 100, "Asse delle ascisse: x = -1.5 <ESC>=STOP"},
+        {64, 96, 48, 60, -7, -3, "jJ()[]{}/\\|_"},    // overhangs left of the start, cut
+        {72, 96, 35, 60, 500, 460, "W0123456789%&@"}, // cut at the right and bottom
+        {1, 3, 1, 2, 10, 10, "1 Torna al menu 2 Salva 3 Stampa"},
+        {5, 2, 3, 1, 100, 200, "Ay"},
+    };
+    constexpr int WALKED = 11; // times the divisor: beyond what glyphs are prepared for
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Graphics prepared = StartedDevice(9, 2);
+        Graphics walked = StartedDevice(9, 2);
+        prepared.SelectFont(1, 0, 1);
+        walked.SelectFont(1, 0, 1);
+        prepared.ScaleFont(c.Mx, c.Dx, c.My, c.Dy);
+        walked.ScaleFont(c.Mx * WALKED, c.Dx * WALKED, c.My, c.Dy);
+        for (int pass = 0; pass < 2; ++pass) { // drawn again from what was prepared
+            prepared.DrawText(c.X, c.Y, c.Text);
+            walked.DrawText(c.X, c.Y, c.Text);
+            prepared.SetXorMode(true);
+            walked.SetXorMode(true);
+            ASSERT_EQ(ScreenPixels(prepared), ScreenPixels(walked)) << "pass " << pass;
+        }
+    }
+}
+
+// Strokes cross and touch, yet XOR must flip each pixel once: on a blank screen it lights
+// exactly the pixels that copy mode sets, also where the screen's edges cut the text.
+TEST(GraphicsText, XorTextFlipsExactlyThePixelsThatCopyTextSets) {
+    struct Case {
+        int Font, Size, Mx, Dx, My, Dy, X, Y;
+    };
+    const Case cases[] = {
+        {1, 1, 64, 96, 48, 60, 20, 100},  // the drawing screen's style on VGA
+        {1, 1, 1, 1, 1, 1, 300, 200},     // one font unit a pixel
+        {1, 3, 7, 5, 2, 3, -40, -10},     // enlarged, cut at the left and top
+        {1, 1, 64, 96, 48, 60, 600, 470}, // cut at the right and bottom
+        {1, 1, 0, 1, 0, 1, 100, 100},     // collapsed to one point
+        {1, 1, 1, 1, 1, 1, 100, -10'000}, // wholly above the screen
+        {0, 2, 1, 1, 1, 1, -5, 476},      // bitmap glyphs, cut
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "font " << c.Font << " at " << c.X << "," << c.Y);
+        Graphics copied = StartedDevice(9, 2);
+        Graphics flipped = StartedDevice(9, 2);
+        for (Graphics* g : {&copied, &flipped}) {
+            g->SetView(0, 0, g->MaxX(), g->MaxY(), true);
+            g->SelectFont(c.Font, 0, c.Size);
+            g->ScaleFont(c.Mx, c.Dx, c.My, c.Dy);
+            g->SetDrawColour(9);
+        }
+        flipped.SetXorMode(true);
+        for (Graphics* g : {&copied, &flipped}) {
+            g->DrawText(c.X, c.Y, "AXES <ESC>=STOP #@%&8");
+        }
+        EXPECT_EQ(ScreenPixels(flipped), ScreenPixels(copied));
+    }
+}
+
 TEST(GraphicsText, BitmapTextWiderThanTheScreenIsCutAtTheRightEdge) {
     Graphics g = StartedDevice(1, 1);
     g.SetView(0, 0, g.MaxX(), g.MaxY(), false);

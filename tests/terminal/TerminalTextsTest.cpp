@@ -69,9 +69,10 @@ TEST(WithoutTextInk, TakesAwayTheTextsPixelsOnly) {
     const int width = 32, height = 16;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height), 0);
     const PixelRect screen{0, 0, width - 1, height - 1};
-    for (const Pixel& ink : TextPixels(TextStyle{}, 0, 0, "HI", screen)) {
-        pixels[static_cast<std::size_t>(ink.Y * width + ink.X)] = 15;
-    }
+    ScaledFont font;
+    ForEachTextPixel(font, 0, 0, "HI", screen, [&](std::int64_t x, std::int64_t y) {
+        pixels[static_cast<std::size_t>(y * width + x)] = 15;
+    });
     for (int x = 0; x < width; ++x) {
         pixels[static_cast<std::size_t>(12 * width + x)] = 9; // a line below the text
     }

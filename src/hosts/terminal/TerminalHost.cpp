@@ -1,5 +1,4 @@
-#include "hosts/terminal/TerminalHost.h"
-
+#include "hosts/FrontEndModule.h"
 #include "hosts/ScriptFeed.h"
 #include "hosts/terminal/ResumeWatch.h"
 #include "hosts/terminal/SixelDetection.h"
@@ -387,6 +386,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Host> MakeTerminalHost(const HostOptions& options) {
-    return std::make_unique<TerminalHost>(options);
+// The front end on the terminal the program was started in: the text screen as 80x25 cells,
+// graphics as sixel images or as braille and block symbols.
+Host* TravesiMakeFrontEnd(const HostOptions& options) {
+    return new TerminalHost(options);
 }

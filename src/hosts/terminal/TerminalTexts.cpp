@@ -119,10 +119,12 @@ std::vector<std::uint8_t> WithoutTextInk(const IndexedPicture& picture,
         const bool cutBelow = text.Box.Bottom < text.Y + TextHeightIn(text.Style) - 1;
         const PixelRect reach{text.Box.Left, cutAbove ? text.Box.Top : 0, text.Box.Right,
                               cutBelow ? text.Box.Bottom : picture.Height - 1};
-        for (const Pixel& ink : TextPixels(text.Style, text.X, text.Y, text.Text, reach)) {
-            pixels[static_cast<std::size_t>(ink.Y) * picture.Width +
-                   static_cast<std::size_t>(ink.X)] = 0;
-        }
+        ScaledFont font(text.Style);
+        ForEachTextPixel(
+            font, text.X, text.Y, text.Text, reach, [&](std::int64_t x, std::int64_t y) {
+                pixels[static_cast<std::size_t>(y) * picture.Width + static_cast<std::size_t>(x)] =
+                    0;
+            });
     }
     return pixels;
 }

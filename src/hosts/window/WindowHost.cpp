@@ -1,5 +1,4 @@
-#include "hosts/window/WindowHost.h"
-
+#include "hosts/FrontEndModule.h"
 #include "hosts/Scaling.h"
 #include "hosts/ScreenImage.h"
 #include "hosts/Screenshot.h"
@@ -11,12 +10,14 @@
 #include "platform/TextFont.h"
 
 #include <SDL.h>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -86,7 +87,24 @@ struct SdlVideo {
 };
 
 // OpenGL drawn by the CPU (virtual machines, remote and virtual displays) costs several times
-// what SDL's own software drawing does for this picture: every cursor blink would be felt.
+// what SDL's own software drawing does for this picture, and starting it costs more than the
+// rest of the program's start. Without a GPU render node OpenGL can only be drawn by the CPU.
+bool HasGpuRenderNode() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD") &&
+            access(entry.path().c_str(), R_OK | W_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PreferSoftwareRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 ||
@@ -117,6 +135,26 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
+// The whole window's picture of one phase of the blinking cursor, composed once: a blink
+// then only shows the other phase's.
+struct PhaseFrame {
+    Shown What;
+    Size Output;
+    RgbImage Image;
+    TexturePtr Picture;
+};
+
+// The window's rows that show the cursor's row of text, with a margin for the smoothing of the
+// last scaling.
+SDL_Rect CursorRowBand(const Console& text, Size output) {
+    constexpr int SMOOTHING_MARGIN = 2;
+    const Rect box = Letterbox(output.W, output.H);
+    const int top = (text.CursorRow() - 1) * CELL_HEIGHT;
+    const int first = box.Y + top * box.H / TEXT_HEIGHT - SMOOTHING_MARGIN;
+    const int last = box.Y + (top + CELL_HEIGHT) * box.H / TEXT_HEIGHT + SMOOTHING_MARGIN;
+    return {0, std::max(0, first), output.W, std::min(output.H, last) - std::max(0, first)};
+}
+
 class WindowHost final : public Host {
 public:
     explicit WindowHost(const HostOptions& options);
@@ -129,7 +167,13 @@ private:
     Shown WhatIsShown(const Display& display) const;
     void Present(const Display& display);
     void PresentIfFrameDue(const Display& display);
-    void DrawFrame();
+    void ShowPhase(const Display& display, const Shown& now);
+    void Prepare(const Display& display, const Shown& now);
+    void ReplaceImage(RgbImage image);
+    RgbImage Render(const Display& display, const Shown& now) const;
+    void Upload(const RgbImage& image, const Shown& what);
+    Size OutputSize() const;
+    void ComposeFrame(SDL_Texture* target);
     void TakePendingEvents();
     void TakeEvent(const SDL_Event& event);
     void TakeAction(const KeyAction& action);
@@ -153,7 +197,10 @@ private:
     bool swallowText_ = false;
 
     std::optional<Shown> shown_;
+    std::optional<Shown> uploaded_; // what source_ holds
     RgbImage image_;
+    std::array<PhaseFrame, 2> phases_; // the cursor unlit, lit
+    bool keepsWhatWasDrawn_ = false;   // between presents
     bool damaged_ = true;
     std::optional<SDL_Rect> windowed_; // the window's place and size while it is full screen
 };
@@ -174,16 +221,21 @@ WindowHost::WindowHost(const HostOptions& options)
         throw StartFailure("cannot open a window");
     }
     SDL_SetWindowMinimumSize(window_.get(), BASE_MONITOR.W / 2, BASE_MONITOR.H / 2);
+    if (!HasGpuRenderNode()) {
+        PreferSoftwareRenderer();
+    }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
     if (renderer_ && RasterisesOnTheCpu(renderer_.get())) {
         renderer_.reset();
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        PreferSoftwareRenderer();
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
     }
     if (!renderer_) {
         throw StartFailure("cannot draw in the window");
     }
+    SDL_RendererInfo info;
+    keepsWhatWasDrawn_ =
+        SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 &&
         mode.refresh_rate > 0) {
@@ -256,38 +308,105 @@ void WindowHost::PresentIfFrameDue(const Display& display) {
 
 void WindowHost::Present(const Display& display) {
     const Shown now = WhatIsShown(display);
-    if (now != shown_) {
-        const Graphics& gfx = display.Gfx;
-        image_ = now.Graphics
-                     ? RenderGraphics(gfx.Width(), gfx.Height(), gfx.Framebuffer(), gfx.Palette())
-                     : RenderText(display.Text, TextGlyph, now.CursorLit);
-        int width = 0;
-        int height = 0;
-        if (source_) {
-            SDL_QueryTexture(source_.get(), nullptr, nullptr, &width, &height);
-        }
-        if (!source_ || width != image_.Width || height != image_.Height) {
-            source_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24,
-                                            SDL_TEXTUREACCESS_STREAMING, image_.Width,
-                                            image_.Height));
-            SDL_SetTextureScaleMode(source_.get(), SDL_ScaleModeNearest);
-        }
-        SDL_UpdateTexture(source_.get(), nullptr, image_.Pixels.data(),
-                          image_.Width * static_cast<int>(sizeof(Rgb)));
-        shown_ = now;
-        damaged_ = true;
+    if (now == shown_ && !damaged_) {
+        return;
     }
-    if (damaged_) {
-        DrawFrame();
-        damaged_ = false;
+    if (CursorBlinks(display)) {
+        ShowPhase(display, now);
+    } else {
+        Prepare(display, now);
+        ComposeFrame(nullptr);
+    }
+    SDL_RenderPresent(renderer_.get());
+    shown_ = now;
+    damaged_ = false;
+}
+
+void WindowHost::ShowPhase(const Display& display, const Shown& now) {
+    PhaseFrame& frame = phases_[now.CursorLit ? 1 : 0];
+    const Size output = OutputSize();
+    if (frame.Picture && frame.What == now && frame.Output == output) {
+        // The software renderer draws into the window's own picture, which keeps what was
+        // drawn: a blink then redraws only the cursor's row.
+        const bool blinkOnly = keepsWhatWasDrawn_ && !damaged_ && shown_ &&
+                               *shown_ == Shown{false, now.Version, !now.CursorLit};
+        if (now != shown_) {
+            ReplaceImage(std::move(frame.Image));
+        }
+        const SDL_Rect band = CursorRowBand(display.Text, output);
+        SDL_RenderCopy(renderer_.get(), frame.Picture.get(), blinkOnly ? &band : nullptr,
+                       blinkOnly ? &band : nullptr);
+        return;
+    }
+    Prepare(display, now);
+    if (!frame.Picture || frame.Output != output) {
+        frame.Picture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                              SDL_TEXTUREACCESS_TARGET, output.W, output.H));
+    }
+    if (!frame.Picture) {
+        ComposeFrame(nullptr); // a window larger than any texture: drawn each time
+        return;
+    }
+    frame.What = now;
+    frame.Output = output;
+    frame.Image = {};
+    ComposeFrame(frame.Picture.get());
+    SDL_RenderCopy(renderer_.get(), frame.Picture.get(), nullptr, nullptr);
+}
+
+void WindowHost::Prepare(const Display& display, const Shown& now) {
+    if (now != shown_) {
+        ReplaceImage(Render(display, now));
+    }
+    if (now != uploaded_) {
+        Upload(image_, now);
     }
 }
 
-void WindowHost::DrawFrame() {
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
-    const Rect box = Letterbox(outputWidth, outputHeight);
+// image_ is always the shown picture; the phase frame that was showing keeps its own.
+void WindowHost::ReplaceImage(RgbImage image) {
+    RgbImage previous = std::exchange(image_, std::move(image));
+    for (PhaseFrame& frame : phases_) {
+        if (frame.Picture && shown_ == frame.What) {
+            frame.Image = std::move(previous);
+            return;
+        }
+    }
+}
+
+RgbImage WindowHost::Render(const Display& display, const Shown& now) const {
+    const Graphics& gfx = display.Gfx;
+    return now.Graphics
+               ? RenderGraphics(gfx.Width(), gfx.Height(), gfx.Framebuffer(), gfx.Palette())
+               : RenderText(display.Text, TextGlyph, now.CursorLit);
+}
+
+void WindowHost::Upload(const RgbImage& image, const Shown& what) {
+    int width = 0;
+    int height = 0;
+    if (source_) {
+        SDL_QueryTexture(source_.get(), nullptr, nullptr, &width, &height);
+    }
+    if (!source_ || width != image.Width || height != image.Height) {
+        source_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24,
+                                        SDL_TEXTUREACCESS_STREAMING, image.Width, image.Height));
+        SDL_SetTextureScaleMode(source_.get(), SDL_ScaleModeNearest);
+    }
+    SDL_UpdateTexture(source_.get(), nullptr, image.Pixels.data(),
+                      image.Width * static_cast<int>(sizeof(Rgb)));
+    uploaded_ = what;
+}
+
+Size WindowHost::OutputSize() const {
+    Size output{0, 0};
+    SDL_GetRendererOutputSize(renderer_.get(), &output.W, &output.H);
+    return output;
+}
+
+// Draws the uploaded screen, letterboxed, into target (nullptr: the window).
+void WindowHost::ComposeFrame(SDL_Texture* target) {
+    const Size output = OutputSize();
+    const Rect box = Letterbox(output.W, output.H);
     const Size source{image_.Width, image_.Height};
     Size repeat = RepeatFactors(source, {box.W, box.H});
     SDL_RendererInfo info;
@@ -304,12 +423,12 @@ void WindowHost::DrawFrame() {
     }
     SDL_SetRenderTarget(renderer_.get(), repeated_.get());
     SDL_RenderCopy(renderer_.get(), source_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderTarget(renderer_.get(), target);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
-    const SDL_Rect target{box.X, box.Y, box.W, box.H};
-    SDL_RenderCopy(renderer_.get(), repeated_.get(), nullptr, &target);
-    SDL_RenderPresent(renderer_.get());
+    const SDL_Rect placed{box.X, box.Y, box.W, box.H};
+    SDL_RenderCopy(renderer_.get(), repeated_.get(), nullptr, &placed);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
 void WindowHost::TakePendingEvents() {
@@ -343,12 +462,15 @@ void WindowHost::TakeEvent(const SDL_Event& event) {
         break;
     case SDL_RENDER_TARGETS_RESET:
         repeated_.reset();
+        phases_ = {};
         damaged_ = true;
         break;
     case SDL_RENDER_DEVICE_RESET:
         repeated_.reset();
+        phases_ = {};
         source_.reset();
         shown_.reset();
+        uploaded_.reset();
         break;
     default:
         break;
@@ -415,6 +537,7 @@ void WindowHost::TakeScreenshot() const {
 
 } // namespace
 
-std::unique_ptr<Host> MakeWindowHost(const HostOptions& options) {
-    return std::make_unique<WindowHost>(options);
+// The desktop window front end.
+Host* TravesiMakeFrontEnd(const HostOptions& options) {
+    return new WindowHost(options);
 }
