@@ -127,8 +127,8 @@ private:
     int drawColour_ = 0, backColour_ = 0;
     bool xor_ = false;
     TextStyle style_;
-    mutable TextRecord
-        texts_; // captures are remembered, so that a shown image brings back its texts
+    // Captures are remembered too, so that a shown image brings back its texts.
+    mutable TextRecord texts_;
     ScaledFont font_; // style_ as last drawn with
     // Set by failed operations, const ones included, until it is read.
     mutable int lastError_ = GR_OK;
