@@ -1,7 +1,5 @@
 #include "platform/Png.h"
 
-#include "platform/NumberedFile.h"
-
 #include <png.h>
 #include <vector>
 #include <zlib.h>
@@ -72,16 +70,4 @@ bool WriteRgbPng(std::FILE* file, int width, int height, std::span<const Rgb> pi
                                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                                      PNG_FILTER_TYPE_DEFAULT);
                     });
-}
-
-bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
-                     std::span<const std::uint8_t> pixels, std::span<const Rgb> palette) {
-    const FileHandle file(std::fopen(path.c_str(), "wb"));
-    return file && WriteIndexedPng(file.get(), width, height, pixels, palette);
-}
-
-bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
-                 std::span<const Rgb> pixels) {
-    const FileHandle file(std::fopen(path.c_str(), "wb"));
-    return file && WriteRgbPng(file.get(), width, height, pixels);
 }

@@ -3,8 +3,6 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "platform/Png.h"
 
-#include "platform/NumberedFile.h"
-
 #include <stb_image_write.h>
 #include <vector>
 
@@ -46,16 +44,4 @@ bool WriteRgbPng(std::FILE* file, int width, int height, std::span<const Rgb> pi
     return stbi_write_png_to_func(WriteBytes, &output, width, height, 3, pixels.data(),
                                   width * 3) != 0 &&
            output.Written && std::fflush(file) == 0;
-}
-
-bool WriteIndexedPng(const std::filesystem::path& path, int width, int height,
-                     std::span<const std::uint8_t> pixels, std::span<const Rgb> palette) {
-    const FileHandle file(std::fopen(path.c_str(), "wb"));
-    return file && WriteIndexedPng(file.get(), width, height, pixels, palette);
-}
-
-bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
-                 std::span<const Rgb> pixels) {
-    const FileHandle file(std::fopen(path.c_str(), "wb"));
-    return file && WriteRgbPng(file.get(), width, height, pixels);
 }
