@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -28,6 +29,13 @@ std::string Run(const std::string& command) {
     return output;
 }
 
+// A server of its own for each session: a session started right after another one ended
+// could otherwise meet the old server still shutting down on the same socket.
+std::string FreshSocketName() {
+    static std::atomic<int> sessions{0};
+    return "travesi-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+}
+
 } // namespace
 
 std::string ShellQuoted(std::string_view text) {
@@ -38,8 +46,7 @@ std::string ShellQuoted(std::string_view text) {
     return quoted + "'";
 }
 
-TmuxSession::TmuxSession(const std::string& command)
-    : socket_("travesi-test-" + std::to_string(getpid())) {
+TmuxSession::TmuxSession(const std::string& command) : socket_(FreshSocketName()) {
     Tmux("-f /dev/null new-session -d -x 80 -y 25 " + ShellQuoted(command));
 }
 
