@@ -63,11 +63,17 @@ QuitSignals::QuitSignals() {
     state.Active = true;
     waker_ = std::thread(Wake, pipe_[0]);
     for (int signal : QUIT_SIGNALS) {
+        struct sigaction& previous = state.Previous[static_cast<std::size_t>(signal)];
+        sigaction(signal, nullptr, &previous);
+        // An ignored signal stays ignored: nohup's hang-up, a background job's interrupt.
+        if (previous.sa_handler == SIG_IGN) {
+            continue;
+        }
         struct sigaction action {};
         action.sa_handler = OnQuitSignal;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, &state.Previous[static_cast<std::size_t>(signal)]);
+        sigaction(signal, &action, nullptr);
     }
 }
 

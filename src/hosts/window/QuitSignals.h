@@ -4,10 +4,10 @@
 #include <csignal>
 #include <thread>
 
-// Turns SIGINT, SIGTERM and SIGHUP into a quit event that wakes the window however long it has
-// been waiting for events. SDL's own handlers only note the signal for the next pump, which a
-// window asleep may not reach until something else happens; SDL's hint to install none must be
-// set before its events start, and the video started before this is made.
+// Turns SIGINT, SIGTERM and SIGHUP, unless they are ignored, into a quit event that wakes the
+// window however long it has been waiting for events. SDL's own handlers only note the signal
+// for the next pump, which a window falling asleep may not reach until something else happens.
+// Made after the video has started, with SDL told to install no handlers of its own.
 // One at a time: a signal handler can only reach what is stored statically.
 class QuitSignals {
 public:
