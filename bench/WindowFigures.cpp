@@ -49,9 +49,7 @@ public:
     }
     ~WindowRun() {
         if (pid_ > 0) {
-            // SDL turns SIGTERM into a quit event, which a window asleep waiting for events may
-            // only see at the next event: a measured run has nothing to lose.
-            kill(pid_, SIGKILL);
+            kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
         std::filesystem::remove_all(dir_);

@@ -211,8 +211,8 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
             std::cerr << UsageText();
         }
         return error.Code;
-    } catch (const HostClosed&) {
-        return 0;
+    } catch (const HostClosed& closed) {
+        return closed.ExitCode;
     } catch (const ScriptExhausted&) {
         return EXIT_SCRIPT_EXHAUSTED;
     } catch (const HostStartFailed& error) {

@@ -32,7 +32,10 @@ public:
     virtual void ScreenDisturbed() {}
 };
 
-// Thrown by a host whose user closed it (window closed, terminal hang-up).
+// Thrown by a host whose user closed it (window closed, terminal hang-up), or that was told to
+// end by a signal; the program then ends with ExitCode.
 struct HostClosed : std::exception {
+    explicit HostClosed(int exitCode = 0) : ExitCode(exitCode) {}
     const char* what() const noexcept override { return "host closed"; }
+    int ExitCode;
 };

@@ -52,9 +52,13 @@ int RunOnVirtualDisplay(const std::filesystem::path& dir, const std::string& scr
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Travesi(const std::filesystem::path& dir, const std::string& keys) {
-    return std::string("timeout 60 ") + TRAVESI_BINARY + " --frontend=window --keys='" + keys +
+std::string UnboundedTravesi(const std::filesystem::path& dir, const std::string& keys) {
+    return std::string(TRAVESI_BINARY) + " --frontend=window --keys='" + keys +
            "' --dump-dir=" + dir.string() + " --drive=C:" + dir.string();
+}
+
+std::string Travesi(const std::filesystem::path& dir, const std::string& keys) {
+    return "timeout 60 " + UnboundedTravesi(dir, keys);
 }
 
 void ExpectSamePng(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -235,6 +239,60 @@ TEST(WindowSession, FullScreenAndBackWithoutAWindowManager) {
         << "full screen";
     EXPECT_EQ(PixelsDiffering(ReadXwdScreen(dir / "after.xwd"), windowed), 0) << "after";
     std::filesystem::remove_all(dir);
+}
+
+// A signal sent the moment the first screen is dumped lands while the window falls asleep
+// waiting for events; it must end the program at once, with the terminal front end's codes.
+// Each kill is repeated, as one landing just before the wait is only one chance in a few.
+TEST(WindowSession, QuitSignalsEndTheWindowAtOnceWhileItFallsAsleep) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth)";
+    }
+    struct Case {
+        const char* Kill; // after the dump, with the program's pid in $pid
+        int Runs;
+        const char* Ignoring; // signals the program starts with ignored, as nohup's hang-up
+        std::string ExitCode;
+    };
+    const std::vector<Case> cases{
+        {"kill -TERM $pid", 30, "", "143"},
+        {"kill -INT $pid", 10, "", "130"},
+        {"kill -HUP $pid", 10, "", "0"},
+        {"kill -HUP $pid; sleep 0.3; kill -TERM $pid", 1, "trap '' HUP; ", "143"}};
+    const TempDir dir;
+    std::ostringstream script;
+    // Job control: a script's background job would otherwise start with SIGINT ignored. The
+    // signals go to the program itself, with no timeout between, as soon as the dump is seen:
+    // the tightest loop the shell has, as a slower one misses the moment.
+    script << "set -m\n"
+           << "ended() { for i in $(seq 200); do kill -0 $1 2>/dev/null || break; sleep 0.01; "
+              "done\n"
+           << "  if kill -0 $1 2>/dev/null; then echo 'still running'; kill -KILL $1; wait $1; "
+              "else wait $1; echo $?; fi; }\n";
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        script << "for run in $(seq " << cases[c].Runs << "); do\n"
+               << "  rm -f " << dir / "ready.json"
+               << "\n"
+               << "  (" << cases[c].Ignoring << "exec " << UnboundedTravesi(dir, "<dump:ready>")
+               << ") &\n"
+               << "  pid=$!\n"
+               << "  deadline=$((SECONDS + 30))\n"
+               << "  until [[ -e " << dir / "ready.json"
+               << " ]] || ((SECONDS > deadline)); do :; done\n"
+               << "  " << cases[c].Kill << "\n"
+               << "  ended $pid >> " << dir / ("case-" + std::to_string(c)) << "\n"
+               << "done\n";
+    }
+    ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
+
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        std::istringstream results(ReadText(dir / ("case-" + std::to_string(c))));
+        int runs = 0;
+        for (std::string result; std::getline(results, result); ++runs) {
+            EXPECT_EQ(result, cases[c].ExitCode) << cases[c].Kill << ", run " << runs + 1;
+        }
+        EXPECT_EQ(runs, cases[c].Runs) << cases[c].Kill;
+    }
 }
 
 TEST(WindowStart, DisplayThatCannotBeOpenedGivesOneLineAndExitCodeOne) {

@@ -4,6 +4,7 @@
 #include "hosts/Screenshot.h"
 #include "hosts/ScriptFeed.h"
 #include "hosts/window/KeyTranslation.h"
+#include "hosts/window/QuitSignals.h"
 #include "hosts/window/WindowManager.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
@@ -72,6 +73,7 @@ struct SdlVideo {
         // turn off the desktop's compositor.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             const HostStartFailed failure = StartFailure("cannot open a window on " + displays);
             SDL_Quit();
@@ -183,6 +185,7 @@ private:
     void TakeScreenshot() const;
 
     SdlVideo video_;
+    QuitSignals quitSignals_; // after the video, whose event queue it posts to
     WindowPtr window_;
     RendererPtr renderer_;
     TexturePtr source_;   // the shown screen, pixel for pixel
@@ -441,7 +444,7 @@ void WindowHost::TakePendingEvents() {
 void WindowHost::TakeEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        throw HostClosed{};
+        throw HostClosed(quitSignals_.ExitCode());
     case SDL_KEYDOWN: {
         const auto action = KeyDownAction(event.key.keysym);
         swallowText_ = action.has_value();
