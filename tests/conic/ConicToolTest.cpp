@@ -282,7 +282,6 @@ TEST(ConicTool, ABarePngInksTheWholeCurveInTheWindowAndNothingElse) {
             }
         }
     }
-    fs::remove_all(folder);
 }
 
 TEST(ConicTool, ADoubleLineAndAPointAreDrawn) {
@@ -299,7 +298,6 @@ TEST(ConicTool, ADoubleLineAndAPointAreDrawn) {
     }
     EXPECT_GT(point.At(50, 50), 200);
     EXPECT_EQ(point.At(10, 10), 0);
-    fs::remove_all(folder);
 }
 
 struct SvgSummary {
@@ -370,7 +368,6 @@ TEST(ConicTool, WritesSvgPdfAndPngFiguresThatReadBack) {
     EXPECT_GT(blue, 100);
     EXPECT_EQ(red, 0);
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"h.PDF", "h.png", "h.svg", "plain.png"}));
-    fs::remove_all(folder);
 }
 
 TEST(ConicTool, AFigureThatCannotBeWrittenLeavesNoFile) {
@@ -387,7 +384,6 @@ TEST(ConicTool, AFigureThatCannotBeWrittenLeavesNoFile) {
     }
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"taken.png"});
     EXPECT_TRUE(fs::is_empty(folder / "taken.png"));
-    fs::remove_all(folder);
 }
 
 } // namespace

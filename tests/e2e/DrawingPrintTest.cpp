@@ -79,7 +79,6 @@ TEST(DrawingScreen, APrintCommandThatNeverEndsLeavesTheKeysFree) {
     const pid_t viewer = std::atoi(FileText(pidFile).c_str());
     ASSERT_GT(viewer, 0);
     EXPECT_EQ(kill(viewer, SIGKILL), 0);
-    std::filesystem::remove_all(folder);
     std::filesystem::remove_all(s.DumpDir);
 }
 

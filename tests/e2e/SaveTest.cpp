@@ -291,7 +291,6 @@ TEST(Save, TheViewerShowsAPictureAsTheMonitorDid) {
         }
     }
     EXPECT_GE(modes, 8);
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -103,8 +103,6 @@ TEST(SharedDrive, ProgramsSavingIntoOneDriveAtOnceLoseNothing) {
     }
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(TOTAL));
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()), expected);
-    fs::remove_all(c);
-    fs::remove_all(dumps);
 }
 
 // Programs each saving one typed name into a names file that is not there yet: the file is
@@ -129,8 +127,6 @@ TEST(SharedDrive, ProgramsCreatingOneNamesFileAtOnceKeepEveryLine) {
     const auto lines = LinesOf(FileText(c / "ELENCO.fil"));
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(PROGRAMS));
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()), expected);
-    fs::remove_all(c);
-    fs::remove_all(dumps);
 }
 
 } // namespace

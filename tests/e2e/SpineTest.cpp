@@ -185,7 +185,6 @@ TEST(Launcher, AKeyFileThatIsNoRegularFileIsRefusedAtOnce) {
         EXPECT_EQ(run.Output.substr(0, run.Output.find('\n')),
                   "travesi: cannot read the key script " + file);
     }
-    std::filesystem::remove_all(dir);
 }
 
 // A start-up that runs out of memory says so in one line naming what failed. (A sanitizer's
@@ -205,7 +204,6 @@ TEST(Launcher, AKeyScriptBeyondTheMemoryIsRefusedInOneLine) {
                                     "", "ulimit -v 120000;");
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Output, "travesi: not enough memory for the key script\n");
-    std::filesystem::remove_all(dir);
 }
 
 // Past a file-size limit the save fails as on a full disk: the write-error box, no
@@ -227,7 +225,6 @@ TEST(Launcher, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
                                               "box.png"}));
     // An error box stands alone on a cleared screen, its three lines from 10 lines down.
     EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(dir / "box.png"), 80, 104), 0);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

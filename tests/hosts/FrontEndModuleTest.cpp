@@ -55,7 +55,6 @@ TEST(FrontEndModule, AMissingModuleIsNamedInOneLine) {
         EXPECT_TRUE(text.ends_with(end)) << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     }
-    fs::remove_all(dir);
 }
 
 // The dynamic loader's own account of what it loaded.
@@ -75,7 +74,6 @@ TEST(FrontEndModule, HeadlessAndVersionLoadNoFrontEndLibraries) {
             EXPECT_EQ(text.find(library), std::string::npos) << args << ": " << library;
         }
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -72,7 +72,6 @@ TEST(FileSystemRace, AFolderSwappedForALinkNeverLeadsOutOfTheDrive) {
     }
     std::printf("%d attempts while the folder was swapped %ld times: %d written, 0 outside\n",
                 ATTEMPTS * 3, swaps.load(), written);
-    fs::remove_all(top);
 }
 
 } // namespace

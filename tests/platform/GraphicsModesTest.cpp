@@ -204,7 +204,6 @@ TEST(GraphicsModes, EveryModeDumpsAsAnIndexedPngWithItsColours) {
         EXPECT_EQ(image.Pixels, ScreenPixels(g));
         EXPECT_EQ(image.Palette, std::vector<Rgb>(g.Palette().begin(), g.Palette().end()));
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

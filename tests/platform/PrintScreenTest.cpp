@@ -156,7 +156,6 @@ TEST(PrintDisplayedScreen, TellsFailuresOnTheErrorStreamOnly) {
     PrintDisplayedScreen(pc.Pc.Monitor(), settings, jobs);
     EXPECT_NE(FileText(logPath).find("cannot write"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(settings.Drives.at('C')));
-    std::filesystem::remove_all(logFolder);
 }
 
 } // namespace

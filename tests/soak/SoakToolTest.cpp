@@ -44,7 +44,6 @@ ToolRun SoakOverFaultyProgram(const std::string& fault) {
         fs::remove_all(
             fs::path(run.Output.substr(from, run.Output.find('\n', from) - from)).parent_path());
     }
-    fs::remove_all(folder);
     return run;
 }
 

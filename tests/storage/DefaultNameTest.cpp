@@ -133,7 +133,6 @@ TEST(DefaultName, ACounterThatIsALinkGivesNoName) {
     EXPECT_EQ(NextDefaultName(pc.P, "", "c."), std::nullopt);
     EXPECT_EQ(FileText(outside / "counter"), std::string("\x07\0\0\0", 4));
     EXPECT_TRUE(fs::is_symlink(pc.C / "Default.NM"));
-    fs::remove_all(outside);
 }
 
 } // namespace

@@ -261,7 +261,6 @@ TEST(TerminalProgram, DrawsTheWholeScreenAgainAfterAPrintCommand) {
     EXPECT_TRUE(program.WaitFor(drawn, scribbled));
     program.Type("16");
     EXPECT_EQ(ExitCode(program.Wait()), 0);
-    std::filesystem::remove_all(folder);
 }
 
 // What goes to stderr while the screen is the program's is written after the terminal is

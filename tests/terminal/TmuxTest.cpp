@@ -148,7 +148,6 @@ TEST(TerminalInTmux, ShowsTheDrawingScreensTextsAsCharacters) {
             tmux.SendKeys({"x"});
             EXPECT_FALSE(RowsHold(tmux.WaitForText("5=ASINTOTI"), "PREMI UN TASTO"));
         }
-        std::filesystem::remove_all(dir);
     }
 }
 

@@ -238,7 +238,6 @@ TEST(WindowSession, FullScreenAndBackWithoutAWindowManager) {
               0)
         << "full screen";
     EXPECT_EQ(PixelsDiffering(ReadXwdScreen(dir / "after.xwd"), windowed), 0) << "after";
-    std::filesystem::remove_all(dir);
 }
 
 // A signal sent the moment the first screen is dumped lands while the window falls asleep
