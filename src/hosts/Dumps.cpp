@@ -11,6 +11,15 @@
 
 namespace {
 
+// A dump replaces the one of the same name from an earlier run. It is removed rather than
+// truncated: ext4 starts writing a file rewritten in place out to the disk as it is closed,
+// which costs more than all the rest of a short run.
+std::filesystem::path Replacing(std::filesystem::path path) {
+    std::error_code none;
+    std::filesystem::remove(path, none);
+    return path;
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& contents) {
     std::ofstream out(path, std::ios::binary);
     out << contents;
@@ -53,16 +62,16 @@ void WriteDump(const Display& display, const std::filesystem::path& dir, std::st
     if (display.Gfx.GraphicsShown()) {
         std::filesystem::path png = base;
         png += ".png";
-        if (!WriteIndexedPng(png, display.Gfx.Width(), display.Gfx.Height(),
+        if (!WriteIndexedPng(Replacing(png), display.Gfx.Width(), display.Gfx.Height(),
                              display.Gfx.Framebuffer(), display.Gfx.Palette())) {
             throw std::runtime_error("cannot write " + png.string());
         }
     } else {
         std::filesystem::path txt = base;
         txt += ".txt";
-        WriteFile(txt, TextDump(display.Text));
+        WriteFile(Replacing(txt), TextDump(display.Text));
     }
     std::filesystem::path json = base;
     json += ".json";
-    WriteFile(json, StateJson(display));
+    WriteFile(Replacing(json), StateJson(display));
 }
