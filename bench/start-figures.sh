@@ -2,8 +2,11 @@
 # Whole-process start-up figures, RUNS runs of each, interleaved so that all three see the same
 # machine: `travesi --version`, a program that only prints through libstdc++ (the floor any
 # C++ program pays), and a headless figure (start, draw the start-up hyperbola, write its PNG).
-# Prints the median and the fastest wall time of each.
-# Usage: bench/start-figures.sh [RUNS] [TRAVESI]   (defaults: 200, build/travesi)
+# Prints the median and the fastest wall time of each. Where Debian's python3-matplotlib is
+# installed, every tenth round also times the same hyperbola drawn by conic_contour.py at the
+# same size and window, and the ratio of the medians is printed.
+# Usage: bench/start-figures.sh [RUNS] [TRAVESI]   (defaults: 200, build/travesi);
+#        PYTHON=... for another python.
 set -euo pipefail
 export LC_ALL=C # a decimal point in EPOCHREALTIME
 
@@ -19,7 +22,14 @@ printf '#include <iostream>\nint main() { std::cout << "floor 1\\n"; }\n' >"$scr
 c++ -O2 -o "$scratch/floor" "$scratch/floor.cpp"
 
 micros() { local t=$EPOCHREALTIME; echo $((10#${t/./})); }
+# The start-up hyperbola x² + 2xy + 3x + 4y = 0, on VGA around (0, 0) with radius 5.
 figure_keys='x<Enter><Enter>s 2<Enter><Enter><Enter>s<dump:figure>16'
+contour_args=(1 2 0 3 4 0 -6.667 6.667 -5 5 640 480 "$scratch/contour.png")
+python=${PYTHON:-/usr/bin/python3}
+names=(version floor figure)
+if "$python" -c 'import matplotlib' 2>/dev/null; then
+    names+=(matplotlib)
+fi
 
 declare -A times
 timed() { # NAME COMMAND...
@@ -35,12 +45,21 @@ for ((run = 1; run <= runs; run++)); do
     timed floor "$scratch/floor"
     timed figure "$travesi" --frontend=headless --keys="$figure_keys" --drive="C:$scratch" \
         --dump-dir="$scratch"
+    if [[ ${names[*]} == *matplotlib* ]] && ((run % 10 == 1)); then
+        timed matplotlib "$python" "$here/conic_contour.py" "${contour_args[@]}"
+    fi
 done
 [[ -s $scratch/figure.png ]] || { echo "start-figures: no figure was written" >&2; exit 1; }
 
-for name in version floor figure; do
+declare -A medians
+for name in "${names[@]}"; do
     read -r -a sorted <<<"$(tr ' ' '\n' <<<"${times[$name]}" | sed '/^$/d' | sort -n | tr '\n' ' ')"
-    median=${sorted[$((${#sorted[@]} / 2))]}
-    printf '%-8s median %6.2f ms   fastest %6.2f ms   (%d runs)\n' "$name" \
-        "$(bc -l <<<"$median / 1000")" "$(bc -l <<<"${sorted[0]} / 1000")" "$runs"
+    medians[$name]=${sorted[$((${#sorted[@]} / 2))]}
+    printf '%-10s median %8.2f ms   fastest %8.2f ms   (%d runs)\n' "$name" \
+        "$(bc -l <<<"${medians[$name]} / 1000")" "$(bc -l <<<"${sorted[0]} / 1000")" \
+        "${#sorted[@]}"
 done
+if [[ -n ${medians[matplotlib]:-} ]]; then
+    printf 'figure is %.0fx faster than matplotlib (medians)\n' \
+        "$(bc -l <<<"${medians[matplotlib]} / ${medians[figure]}")"
+fi
