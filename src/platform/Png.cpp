@@ -27,6 +27,10 @@ bool WritePng(std::FILE* file, int height, SetHeader setHeader, RowAt rowAt) {
     // filter and zlib's default matching do, in a third of the time.
     png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    // Run-length matching looks back one byte only: a small window and hash table lose almost
+    // nothing, and spare a short-lived program the 200 KB of fresh memory of zlib's default.
+    png_set_compression_window_bits(png, 13);
+    png_set_compression_mem_level(png, 4);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         png_write_row(png, rowAt(y));
