@@ -1,9 +1,11 @@
 #include "platform/Cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <iconv.h>
+#include <numeric>
 #include <stdexcept>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -13,7 +15,12 @@ constexpr std::u32string_view CONTROL_GLYPHS = U" ☺☻♥♦♣♠•◘○◙
 
 struct Tables {
     std::array<char32_t, 256> ToUnicode{};
-    std::unordered_map<char32_t, std::uint8_t> FromUnicode;
+    // Every character with a code, in order of character, for a binary search.
+    struct Code {
+        char32_t Character;
+        std::uint8_t Value;
+    };
+    std::vector<Code> FromUnicode;
 };
 
 Tables BuildTables() {
@@ -22,28 +29,42 @@ Tables BuildTables() {
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         throw std::runtime_error("the system's iconv has no CP437 table");
     }
-    for (int code = 0; code < 256; ++code) {
-        char in = static_cast<char>(code);
-        unsigned char out[4] = {};
-        char* inPtr = &in;
-        char* outPtr = reinterpret_cast<char*>(out);
-        std::size_t inLeft = 1, outLeft = 4;
-        iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        tables.ToUnicode[code] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
-                                                       static_cast<char32_t>(out[3]) << 24);
-    }
+    std::array<char, 256> codes;
+    std::iota(codes.begin(), codes.end(), 0);
+    std::array<unsigned char, 4 * 256> utf32{};
+    char* in = codes.data();
+    char* out = reinterpret_cast<char*>(utf32.data());
+    std::size_t inLeft = codes.size(), outLeft = utf32.size();
+    const bool converted = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
     iconv_close(cd);
+    if (!converted) {
+        throw std::runtime_error("the system's iconv cannot convert CP437");
+    }
+    for (std::size_t code = 0; code < 256; ++code) {
+        const unsigned char* c = &utf32[4 * code];
+        tables.ToUnicode[code] = static_cast<char32_t>(c[0] | c[1] << 8 | c[2] << 16 |
+                                                       static_cast<char32_t>(c[3]) << 24);
+    }
     for (std::size_t code = 0; code < CONTROL_GLYPHS.size(); ++code) {
         tables.ToUnicode[code] = CONTROL_GLYPHS[code];
     }
     tables.ToUnicode[127] = U'⌂';
-    for (int code = 255; code >= 0; --code) {
-        tables.FromUnicode[tables.ToUnicode[code]] = static_cast<std::uint8_t>(code);
-    }
-    // Typed text reaches the program as plain ASCII, control codes included.
+    // Typed text reaches the program as plain ASCII, control codes included; the glyphs of
+    // the control codes stand for them too.
+    auto& from = tables.FromUnicode;
+    from.reserve(128 + 256);
     for (int code = 0; code < 128; ++code) {
-        tables.FromUnicode[static_cast<char32_t>(code)] = static_cast<std::uint8_t>(code);
+        from.push_back({static_cast<char32_t>(code), static_cast<std::uint8_t>(code)});
     }
+    for (int code = 0; code < 256; ++code) {
+        from.push_back({tables.ToUnicode[code], static_cast<std::uint8_t>(code)});
+    }
+    // Where a character has two codes, the first one kept is the ASCII one, then the lowest.
+    std::stable_sort(from.begin(), from.end(),
+                     [](const auto& a, const auto& b) { return a.Character < b.Character; });
+    from.erase(std::unique(from.begin(), from.end(),
+                           [](const auto& a, const auto& b) { return a.Character == b.Character; }),
+               from.end());
     return tables;
 }
 
@@ -60,11 +81,13 @@ char32_t Cp437ToUnicode(std::uint8_t code) {
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t character) {
     const auto& from = TheTables().FromUnicode;
-    auto found = from.find(character);
-    if (found == from.end()) {
+    const auto found =
+        std::lower_bound(from.begin(), from.end(), character,
+                         [](const auto& code, char32_t wanted) { return code.Character < wanted; });
+    if (found == from.end() || found->Character != character) {
         return std::nullopt;
     }
-    return found->second;
+    return found->Value;
 }
 
 std::optional<DecodedChar> DecodeUtf8(std::string_view text) {
