@@ -87,6 +87,11 @@ TEST(Cp437, GlyphsAndRoundTrip) {
     for (int code = 32; code < 256; ++code) {
         EXPECT_EQ(UnicodeToCp437(Cp437ToUnicode(static_cast<std::uint8_t>(code))), code);
     }
+    // A control code comes back from itself and from its glyph; code 0's blank is the space.
+    EXPECT_EQ(UnicodeToCp437(U'\x01'), 0x01);
+    EXPECT_EQ(UnicodeToCp437(U'☺'), 0x01);
+    EXPECT_EQ(UnicodeToCp437(U' '), 0x20);
+    EXPECT_EQ(UnicodeToCp437(U'\x7F'), 0x7F);
 }
 
 } // namespace
