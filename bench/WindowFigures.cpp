@@ -1,9 +1,9 @@
 // Whole-process figures of the window front end; run on a display, e.g. under
 // `xvfb-run -a -s '-screen 0 1280x1024x24' bench/bench_WindowFigures`.
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -104,9 +104,30 @@ private:
     pid_t pid_ = 0;
 };
 
+// A desktop's X server always has other clients. Alone on Xvfb, each measured window would
+// leave the server with none as it ends, and the server would reset, compiling its keymap
+// again while the next window starts: a connection held for the whole run keeps it as a
+// desktop's.
+class HeldDisplay {
+public:
+    HeldDisplay() : display_(XOpenDisplay(nullptr)) {}
+    ~HeldDisplay() {
+        if (display_) {
+            XCloseDisplay(display_);
+        }
+    }
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+    bool Open() const { return display_ != nullptr; }
+
+private:
+    Display* display_;
+};
+
 bool HaveDisplay(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
+    static const HeldDisplay held;
+    if (!held.Open()) {
         state.SkipWithError("no display: run under xvfb-run");
         return false;
     }
