@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,34 @@ TEST(ScopedVariable, SetsForTheScopeThenGivesBackTheValueOrUnsetsAgain) {
         EXPECT_EQ(Read(NAME), before) << before.value_or("(unset)");
     }
     unsetenv(NAME);
+}
+
+TEST(ComposeCacheFolder, InTheUsersCacheFolderUnlessLibX11HasOneOrCachesNothing) {
+    struct Case {
+        const char* Chosen;
+        const char* Home;
+        const char* CacheHome;
+        bool Root;
+        bool OwnCacheFolder;
+        std::optional<std::filesystem::path> Expected;
+    };
+    const std::vector<Case> cases{
+        {nullptr, "/home/u", nullptr, false, false, "/home/u/.cache/travesi/compose"},
+        {"", "/home/u", "", false, false, "/home/u/.cache/travesi/compose"},
+        {nullptr, "/home/u", "/var/cache/u", false, false, "/var/cache/u/travesi/compose"},
+        {nullptr, "/home/u", "relative/cache", false, false, "/home/u/.cache/travesi/compose"},
+        {"/home/u/own", "/home/u", nullptr, false, false, std::nullopt},
+        {nullptr, "/home/u", nullptr, false, true, std::nullopt},
+        {nullptr, "/root", nullptr, true, false, std::nullopt},
+        {nullptr, nullptr, "/var/cache/u", false, false, std::nullopt},
+        {nullptr, "", nullptr, false, false, std::nullopt}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComposeCacheFolderFor(c.Chosen, c.Home, c.CacheHome, c.Root, c.OwnCacheFolder),
+                  c.Expected)
+            << (c.Chosen ? c.Chosen : "-") << " " << (c.Home ? c.Home : "-") << " "
+            << (c.CacheHome ? c.CacheHome : "-") << " root " << c.Root << " own "
+            << c.OwnCacheFolder;
+    }
 }
 
 } // namespace

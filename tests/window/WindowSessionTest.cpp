@@ -386,6 +386,40 @@ TEST(WindowSession, GoesToTheUsersSessionBusAndNeverLaunchesOne) {
     }
 }
 
+// libX11 keeps no compose table for root: a test run as root starts the window as nobody.
+TEST(WindowSession, ComposeTableCompiledAtTheStartIsKeptInTheUsersCacheFolder) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth)";
+    }
+    const std::string asUser =
+        geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    if (std::system((asUser + "test -x " + TRAVESI_BINARY).c_str()) != 0) {
+        GTEST_SKIP() << "nobody cannot run " << TRAVESI_BINARY;
+    }
+    const TempDir dir;
+    const auto user = dir / "user";
+    std::filesystem::create_directories(user / "home");
+    using std::filesystem::perms;
+    std::filesystem::permissions(dir, perms::others_read | perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    for (const auto& folder : {user, user / "home"}) {
+        std::filesystem::permissions(folder, perms::all);
+    }
+    std::ostringstream script;
+    script << "cp \"$XAUTHORITY\" " << user / "auth"
+           << " && chmod a+r " << user / "auth"
+           << "\n"
+           << asUser << "env -u XCOMPOSECACHE -u XDG_CACHE_HOME HOME=" << user / "home"
+           << " XAUTHORITY=" << user / "auth"
+           << " " << Travesi(user, "<dump:ready>") << " &\npid=$!\nwait_for " << user / "ready.json"
+           << " || exit 90\nkill -TERM $pid\nwait $pid\nexit 0\n";
+    ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
+
+    const auto cache = user / "home" / ".cache" / "travesi" / "compose";
+    ASSERT_TRUE(std::filesystem::is_directory(cache));
+    EXPECT_FALSE(std::filesystem::is_empty(cache)) << "no compose table kept in " << cache;
+}
+
 TEST(WindowStart, DisplayThatCannotBeOpenedGivesOneLineAndExitCodeOne) {
     const TempDir dir;
     struct Case {

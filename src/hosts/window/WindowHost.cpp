@@ -82,6 +82,12 @@ struct SdlVideo {
         if (!SessionBusAtHand()) {
             noBusLaunch.emplace("DBUS_SESSION_BUS_ADDRESS", "none:");
         }
+        // The video's start compiles the compose table for the keys typed in the window; this
+        // way libX11 keeps it for the next start.
+        std::optional<ScopedVariable> composeCache;
+        if (const auto folder = ComposeCacheFolder()) {
+            composeCache.emplace("XCOMPOSECACHE", folder->string());
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             const HostStartFailed failure = StartFailure("cannot open a window on " + displays);
             SDL_Quit();
