@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -82,22 +83,28 @@ public:
     }
 
     // Peak resident memory in MiB.
-    double PeakMiB() const {
+    double PeakMiB() const { return StatusField("VmHWM:") / 1024; }
+
+    // Threads of the process: the program's own and those that only wait for something.
+    double Threads() const { return StatusField("Threads:"); }
+
+    bool Started() const { return pid_ > 0; }
+
+private:
+    // A number from /proc/PID/status; negative when it is not there.
+    double StatusField(std::string_view name) const {
         std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
         for (std::string line; std::getline(in, line);) {
-            if (line.starts_with("VmHWM:")) {
-                std::istringstream fields(line.substr(6));
-                double kib = 0;
-                fields >> kib;
-                return kib / 1024;
+            if (line.starts_with(name)) {
+                std::istringstream fields(line.substr(name.size()));
+                double value = 0;
+                fields >> value;
+                return value;
             }
         }
         return -1;
     }
 
-    bool Started() const { return pid_ > 0; }
-
-private:
     static inline int count_ = 0;
     std::filesystem::path dir_;
     Clock::time_point started_;
@@ -167,6 +174,7 @@ void IdleAt(benchmark::State& state, const std::string& keys) {
         std::this_thread::sleep_for(std::chrono::seconds(10));
         state.counters["cpu_s_per_10s"] = run.CpuSeconds() - before;
         state.counters["peak_MiB"] = run.PeakMiB();
+        state.counters["threads"] = run.Threads();
     }
 }
 
