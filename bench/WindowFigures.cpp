@@ -1,14 +1,15 @@
 // Whole-process figures of the window front end; run on a display, e.g. under
 // `xvfb-run -a -s '-screen 0 1280x1024x24' bench/bench_WindowFigures`.
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -82,31 +83,58 @@ public:
     }
 
     // Peak resident memory in MiB.
-    double PeakMiB() const {
+    double PeakMiB() const { return StatusField("VmHWM:") / 1024; }
+
+    // Threads of the process: the program's own and those that only wait for something.
+    double Threads() const { return StatusField("Threads:"); }
+
+    bool Started() const { return pid_ > 0; }
+
+private:
+    // A number from /proc/PID/status; negative when it is not there.
+    double StatusField(std::string_view name) const {
         std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
         for (std::string line; std::getline(in, line);) {
-            if (line.starts_with("VmHWM:")) {
-                std::istringstream fields(line.substr(6));
-                double kib = 0;
-                fields >> kib;
-                return kib / 1024;
+            if (line.starts_with(name)) {
+                std::istringstream fields(line.substr(name.size()));
+                double value = 0;
+                fields >> value;
+                return value;
             }
         }
         return -1;
     }
 
-    bool Started() const { return pid_ > 0; }
-
-private:
     static inline int count_ = 0;
     std::filesystem::path dir_;
     Clock::time_point started_;
     pid_t pid_ = 0;
 };
 
+// A desktop's X server always has other clients. Alone on Xvfb, each measured window would
+// leave the server with none as it ends, and the server would reset, compiling its keymap
+// again while the next window starts: a connection held for the whole run keeps it as a
+// desktop's.
+class HeldDisplay {
+public:
+    HeldDisplay() : display_(XOpenDisplay(nullptr)) {}
+    ~HeldDisplay() {
+        if (display_) {
+            XCloseDisplay(display_);
+        }
+    }
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+    bool Open() const { return display_ != nullptr; }
+
+private:
+    Display* display_;
+};
+
 bool HaveDisplay(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
+    static const HeldDisplay held;
+    if (!held.Open()) {
         state.SkipWithError("no display: run under xvfb-run");
         return false;
     }
@@ -146,6 +174,7 @@ void IdleAt(benchmark::State& state, const std::string& keys) {
         std::this_thread::sleep_for(std::chrono::seconds(10));
         state.counters["cpu_s_per_10s"] = run.CpuSeconds() - before;
         state.counters["peak_MiB"] = run.PeakMiB();
+        state.counters["threads"] = run.Threads();
     }
 }
 

@@ -4,11 +4,17 @@
 #include "support/Session.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -292,6 +298,126 @@ TEST(WindowSession, QuitSignalsEndTheWindowAtOnceWhileItFallsAsleep) {
         }
         EXPECT_EQ(runs, cases[c].Runs) << cases[c].Kill;
     }
+}
+
+// A unix socket that notes who comes to it and sends them away at once, as a bus that is
+// there but refuses the window.
+class RefusingSocket {
+public:
+    explicit RefusingSocket(const std::filesystem::path& path)
+        : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+        if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+            listen(fd_, 8) != 0) {
+            throw std::runtime_error("cannot listen at " + path.string());
+        }
+        refuser_ = std::thread([this] {
+            while (!stop_) {
+                pollfd waiting{fd_, POLLIN, 0};
+                if (poll(&waiting, 1, 50) == 1) {
+                    close(accept(fd_, nullptr, nullptr));
+                    ++visits_;
+                }
+            }
+        });
+    }
+    ~RefusingSocket() {
+        stop_ = true;
+        refuser_.join();
+        close(fd_);
+    }
+    RefusingSocket(const RefusingSocket&) = delete;
+    RefusingSocket& operator=(const RefusingSocket&) = delete;
+
+    bool Visited() const { return visits_ > 0; }
+
+private:
+    int fd_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> visits_ = 0;
+    std::thread refuser_;
+};
+
+// A session bus the user has, named or at its usual place, is the one the window goes to; with
+// none, no bus is launched for the display.
+TEST(WindowSession, GoesToTheUsersSessionBusAndNeverLaunchesOne) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth)";
+    }
+    const TempDir dir;
+    for (const char* folder : {"bin", "named", "runtime", "empty"}) {
+        std::filesystem::create_directories(dir / folder);
+    }
+    // Found before any real one on the path: it notes being started and fails as a missing one.
+    const auto launcher = dir / "bin" / "dbus-launch";
+    std::ofstream(launcher) << "#!/bin/sh\ntouch " << dir / "launched-$RUN"
+                            << "\nexit 1\n";
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    const RefusingSocket named(dir / "named" / "bus");
+    const RefusingSocket atRuntimeDir(dir / "runtime" / "bus");
+
+    struct Case {
+        std::string Name;
+        std::string Environment;
+    };
+    const std::vector<Case> cases{
+        {"named", "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (dir / "named" / "bus").string() +
+                      " XDG_RUNTIME_DIR=" + (dir / "empty").string()},
+        {"runtime", "-u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR=" + (dir / "runtime").string()},
+        {"none", "-u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR=" + (dir / "empty").string()},
+        {"none-and-no-runtime-dir", "-u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR"}};
+    std::ostringstream script;
+    script << "export PATH=" << dir / "bin"
+           << ":$PATH\n";
+    for (const Case& c : cases) {
+        script << "RUN=" << c.Name << " env " << c.Environment << " "
+               << Travesi(dir, "<dump:" + c.Name + ">") << " &\npid=$!\nwait_for "
+               << dir / (c.Name + ".json") << " || exit 90\nkill -TERM $pid\nwait $pid\n";
+    }
+    script << "exit 0\n";
+    ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
+
+    EXPECT_TRUE(named.Visited()) << "the bus named in the environment";
+    EXPECT_TRUE(atRuntimeDir.Visited()) << "the bus in the runtime folder";
+    for (const Case& c : cases) {
+        EXPECT_FALSE(std::filesystem::exists(dir / ("launched-" + c.Name))) << c.Name;
+    }
+}
+
+// libX11 keeps no compose table for root: a test run as root starts the window as nobody.
+TEST(WindowSession, ComposeTableCompiledAtTheStartIsKeptInTheUsersCacheFolder) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth)";
+    }
+    const std::string asUser =
+        geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    if (std::system((asUser + "test -x " + TRAVESI_BINARY).c_str()) != 0) {
+        GTEST_SKIP() << "nobody cannot run " << TRAVESI_BINARY;
+    }
+    const TempDir dir;
+    const auto user = dir / "user";
+    std::filesystem::create_directories(user / "home");
+    using std::filesystem::perms;
+    std::filesystem::permissions(dir, perms::others_read | perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    for (const auto& folder : {user, user / "home"}) {
+        std::filesystem::permissions(folder, perms::all);
+    }
+    std::ostringstream script;
+    script << "cp \"$XAUTHORITY\" " << user / "auth"
+           << " && chmod a+r " << user / "auth"
+           << "\n"
+           << asUser << "env -u XCOMPOSECACHE -u XDG_CACHE_HOME HOME=" << user / "home"
+           << " XAUTHORITY=" << user / "auth"
+           << " " << Travesi(user, "<dump:ready>") << " &\npid=$!\nwait_for " << user / "ready.json"
+           << " || exit 90\nkill -TERM $pid\nwait $pid\nexit 0\n";
+    ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
+
+    const auto cache = user / "home" / ".cache" / "travesi" / "compose";
+    ASSERT_TRUE(std::filesystem::is_directory(cache));
+    EXPECT_FALSE(std::filesystem::is_empty(cache)) << "no compose table kept in " << cache;
 }
 
 TEST(WindowStart, DisplayThatCannotBeOpenedGivesOneLineAndExitCodeOne) {

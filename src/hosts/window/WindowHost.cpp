@@ -5,6 +5,7 @@
 #include "hosts/ScriptFeed.h"
 #include "hosts/window/KeyTranslation.h"
 #include "hosts/window/QuitSignals.h"
+#include "hosts/window/StartEnvironment.h"
 #include "hosts/window/WindowManager.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
@@ -74,6 +75,19 @@ struct SdlVideo {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // With no session bus at hand libdbus forks dbus-launch, which starts a bus for the
+        // display; nothing the window uses would be on it. An address of no known kind makes
+        // libdbus give up at once, and SDL does not ask again.
+        std::optional<ScopedVariable> noBusLaunch;
+        if (!SessionBusAtHand()) {
+            noBusLaunch.emplace("DBUS_SESSION_BUS_ADDRESS", "none:");
+        }
+        // The video's start compiles the compose table for the keys typed in the window; this
+        // way libX11 keeps it for the next start.
+        std::optional<ScopedVariable> composeCache;
+        if (const auto folder = ComposeCacheFolder()) {
+            composeCache.emplace("XCOMPOSECACHE", folder->string());
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             const HostStartFailed failure = StartFailure("cannot open a window on " + displays);
             SDL_Quit();
