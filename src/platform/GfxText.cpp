@@ -39,6 +39,15 @@ std::int64_t StrokedUnits(std::string_view text) {
     return units;
 }
 
+// The width of so many characters, the stroked font's being units font units across.
+int WidthOf(const TextStyle& style, std::size_t characters, std::int64_t units) {
+    if (style.Font == BITMAP_FONT) {
+        return static_cast<int>(std::int64_t{BITMAP_GLYPH_SIZE} * style.Size *
+                                static_cast<std::int64_t>(characters));
+    }
+    return static_cast<int>(ScaleRounded(units, std::int64_t{style.Size} * style.Mx, style.Dx));
+}
+
 } // namespace
 
 ScaledFont::ScaledFont(const TextStyle& style)
@@ -107,12 +116,19 @@ int TextHeightIn(const TextStyle& style) {
 }
 
 int TextWidthIn(const TextStyle& style, std::string_view text) {
-    if (style.Font == BITMAP_FONT) {
-        return static_cast<int>(std::int64_t{BITMAP_GLYPH_SIZE} * style.Size *
-                                static_cast<std::int64_t>(text.size()));
+    return WidthOf(style, text.size(), style.Font == BITMAP_FONT ? 0 : StrokedUnits(text));
+}
+
+std::vector<std::int64_t> CharacterEdges(const TextStyle& style, std::string_view text) {
+    std::vector<std::int64_t> edges(text.size() + 1);
+    std::int64_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (style.Font != BITMAP_FONT) {
+            units += StrokedUnits(text.substr(i, 1));
+        }
+        edges[i + 1] = WidthOf(style, i + 1, units);
     }
-    return static_cast<int>(
-        ScaleRounded(StrokedUnits(text), std::int64_t{style.Size} * style.Mx, style.Dx));
+    return edges;
 }
 
 PixelRect StrokedTextBox(const ScaledFont& font, std::int64_t x, std::int64_t y,

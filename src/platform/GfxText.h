@@ -25,6 +25,8 @@ struct TextStyle {
 
 int TextHeightIn(const TextStyle& style);
 int TextWidthIn(const TextStyle& style, std::string_view text);
+// Left edge of each character of a text and the right edge of the last, from the text's x.
+std::vector<std::int64_t> CharacterEdges(const TextStyle& style, std::string_view text);
 
 // value * mul / div rounded to the nearest integer, halves away from zero.
 inline std::int64_t ScaleRounded(std::int64_t value, std::int64_t mul, std::int64_t div) {
