@@ -1,5 +1,6 @@
 #include "platform/GfxText.h"
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -70,40 +71,71 @@ const GlyphPixels* ScaledFont::Prepared(std::uint8_t code, std::int64_t pen, std
     }
     const std::int64_t product = pen * mx_;
     origin = product / style_.Dx;
-    const auto key =
-        static_cast<std::uint32_t>(code) << 16 | static_cast<std::uint32_t>(product % style_.Dx);
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
-        return pen + found->second.LeftmostUnits >= 0 ? &found->second : nullptr;
+    const std::int64_t fraction = product % style_.Dx;
+    std::vector<PreparedGlyph>& kept = glyphs_[code];
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const PreparedGlyph& glyph) {
+        return glyph.Fraction == fraction;
+    });
+    if (found != kept.end()) {
+        return pen + found->Pixels.LeftmostUnits >= 0 ? &found->Pixels : nullptr;
     }
     const StrokeGlyph glyph = StrokedGlyph(code);
-    GlyphPixels prepared;
+    std::int64_t leftmost = 0;
     for (const StrokeVertex& v : glyph.Vertices) {
-        prepared.LeftmostUnits = std::min<std::int64_t>(prepared.LeftmostUnits, v.X - glyph.Left);
+        leftmost = std::min<std::int64_t>(leftmost, v.X - glyph.Left);
     }
-    if (pen + prepared.LeftmostUnits < 0) {
+    if (pen + leftmost < 0) {
         return nullptr;
     }
+    if (preparedCount_ >= PREPARED_GLYPHS) {
+        for (std::vector<PreparedGlyph>& byFraction : glyphs_) {
+            byFraction.clear();
+        }
+        preparedCount_ = 0;
+    }
+    ++preparedCount_;
+    kept.push_back({fraction, WalkedGlyph(glyph, pen, origin, leftmost)});
+    return &kept.back().Pixels;
+}
+
+// The strokes are walked over a grid of the box of their vertices, which keeps every pixel
+// once as it is first met.
+GlyphPixels ScaledFont::WalkedGlyph(const StrokeGlyph& glyph, std::int64_t pen, std::int64_t origin,
+                                    std::int64_t leftmost) const {
     constexpr std::int64_t FAR = std::numeric_limits<std::int64_t>::max() / 4;
-    const PixelRect everywhere{-FAR, -FAR, FAR, FAR};
+    GlyphPixels walked{leftmost, {FAR, FAR, -FAR, -FAR}, {}};
+    PixelRect span = walked.Box;
+    std::size_t mostPixels = 0;
+    Pixel previous{0, 0};
+    text_detail::ForEachGlyphVertex(*this, -origin, 0, pen, glyph, [&](Pixel point, bool penDown) {
+        span = {std::min(span.Left, point.X), std::min(span.Top, point.Y),
+                std::max(span.Right, point.X), std::max(span.Bottom, point.Y)};
+        if (penDown) {
+            mostPixels += static_cast<std::size_t>(
+                std::max(std::abs(point.X - previous.X), std::abs(point.Y - previous.Y)) + 1);
+        }
+        previous = point;
+    });
+    if (mostPixels == 0) {
+        return walked;
+    }
+    const std::int64_t width = span.Right - span.Left + 1;
+    std::vector<std::uint8_t> met(static_cast<std::size_t>(width * (span.Bottom - span.Top + 1)));
+    walked.Offsets.reserve(mostPixels);
+    PixelRect& box = walked.Box;
     text_detail::ForEachGlyphStrokePixel(
-        *this, -origin, 0, pen, glyph, everywhere, [&](std::int64_t x, std::int64_t y) {
-            prepared.Offsets.push_back(
-                {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+        *this, -origin, 0, pen, glyph, span, [&](std::int64_t x, std::int64_t y) {
+            std::uint8_t& once =
+                met[static_cast<std::size_t>((y - span.Top) * width + x - span.Left)];
+            if (once) {
+                return;
+            }
+            once = 1;
+            walked.Offsets.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+            box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x),
+                   std::max(box.Bottom, y)};
         });
-    std::sort(prepared.Offsets.begin(), prepared.Offsets.end());
-    prepared.Offsets.erase(std::unique(prepared.Offsets.begin(), prepared.Offsets.end()),
-                           prepared.Offsets.end());
-    prepared.Box = {FAR, FAR, -FAR, -FAR};
-    for (const auto& [x, y] : prepared.Offsets) {
-        prepared.Box = {std::min(prepared.Box.Left, std::int64_t{x}),
-                        std::min(prepared.Box.Top, std::int64_t{y}),
-                        std::max(prepared.Box.Right, std::int64_t{x}),
-                        std::max(prepared.Box.Bottom, std::int64_t{y})};
-    }
-    if (glyphs_.size() >= PREPARED_GLYPHS) {
-        glyphs_.clear();
-    }
-    return &glyphs_.emplace(key, std::move(prepared)).first->second;
+    return walked;
 }
 
 int TextHeightIn(const TextStyle& style) {

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 inline constexpr int BITMAP_FONT = 0;
@@ -71,11 +70,21 @@ private:
         return units < 0 ? -table[magnitude] : table[magnitude];
     }
 
+    GlyphPixels WalkedGlyph(const StrokeGlyph& glyph, std::int64_t pen, std::int64_t origin,
+                            std::int64_t leftmost) const;
+
+    struct PreparedGlyph {
+        std::int64_t Fraction; // of a pixel, in 1/Dx, where its pen falls
+        GlyphPixels Pixels;
+    };
+
     TextStyle style_;
     std::int64_t mx_, my_;
     std::vector<std::int64_t> x_, y_; // from 0 units up
     bool prepares_ = false;
-    std::unordered_map<std::uint32_t, GlyphPixels> glyphs_; // by code and fraction of a pixel
+    // By code; a code has as many fractions as its texts' pens fall on, a few in practice.
+    std::array<std::vector<PreparedGlyph>, 256> glyphs_;
+    std::size_t preparedCount_ = 0;
 };
 
 namespace text_detail {

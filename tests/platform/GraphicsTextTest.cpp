@@ -161,6 +161,7 @@ TEST(GraphicsText, PreparedGlyphsDrawAsTheirStrokes) {
         {72, 96, 35, 60, 500, 460, "W0123456789%&@"}, // cut at the right and bottom
         {1, 3, 1, 2, 10, 10, "1 Torna al menu 2 Salva 3 Stampa"},
         {5, 2, 3, 1, 100, 200, "Ay"},
+        {101, 96, 77, 60, 0, 300, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}, // one glyph, 30 fractions
     };
     constexpr int WALKED = 11; // times the divisor: beyond what glyphs are prepared for
     for (const Case& c : cases) {
