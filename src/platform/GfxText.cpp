@@ -1,6 +1,5 @@
 #include "platform/GfxText.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -99,42 +98,42 @@ const GlyphPixels* ScaledFont::Prepared(std::uint8_t code, std::int64_t pen, std
 }
 
 // The strokes are walked over a grid of the box of their vertices, which keeps every pixel
-// once as it is first met.
+// once; the pixels are then taken row by row, as the framebuffer lies.
 GlyphPixels ScaledFont::WalkedGlyph(const StrokeGlyph& glyph, std::int64_t pen, std::int64_t origin,
                                     std::int64_t leftmost) const {
     constexpr std::int64_t FAR = std::numeric_limits<std::int64_t>::max() / 4;
     GlyphPixels walked{leftmost, {FAR, FAR, -FAR, -FAR}, {}};
     PixelRect span = walked.Box;
-    std::size_t mostPixels = 0;
-    Pixel previous{0, 0};
-    text_detail::ForEachGlyphVertex(*this, -origin, 0, pen, glyph, [&](Pixel point, bool penDown) {
+    text_detail::ForEachGlyphVertex(*this, -origin, 0, pen, glyph, [&](Pixel point, bool) {
         span = {std::min(span.Left, point.X), std::min(span.Top, point.Y),
                 std::max(span.Right, point.X), std::max(span.Bottom, point.Y)};
-        if (penDown) {
-            mostPixels += static_cast<std::size_t>(
-                std::max(std::abs(point.X - previous.X), std::abs(point.Y - previous.Y)) + 1);
-        }
-        previous = point;
     });
-    if (mostPixels == 0) {
+    if (span.Right < span.Left) {
         return walked;
     }
     const std::int64_t width = span.Right - span.Left + 1;
     std::vector<std::uint8_t> met(static_cast<std::size_t>(width * (span.Bottom - span.Top + 1)));
-    walked.Offsets.reserve(mostPixels);
-    PixelRect& box = walked.Box;
+    std::size_t pixels = 0;
     text_detail::ForEachGlyphStrokePixel(
         *this, -origin, 0, pen, glyph, span, [&](std::int64_t x, std::int64_t y) {
-            std::uint8_t& once =
+            std::uint8_t& cell =
                 met[static_cast<std::size_t>((y - span.Top) * width + x - span.Left)];
-            if (once) {
-                return;
-            }
-            once = 1;
-            walked.Offsets.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
-            box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x),
-                   std::max(box.Bottom, y)};
+            pixels += cell == 0;
+            cell = 1;
         });
+    walked.Offsets.reserve(pixels);
+    PixelRect& box = walked.Box;
+    auto cell = met.begin();
+    for (std::int64_t y = span.Top; y <= span.Bottom; ++y) {
+        for (std::int64_t x = span.Left; x <= span.Right; ++x) {
+            if (*cell++ != 0) {
+                walked.Offsets.push_back(
+                    {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x),
+                       std::max(box.Bottom, y)};
+            }
+        }
+    }
     return walked;
 }
 
