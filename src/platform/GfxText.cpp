@@ -54,7 +54,6 @@ ScaledFont::ScaledFont(const TextStyle& style)
     : style_(style), mx_(std::int64_t{style.Size} * style.Mx),
       my_(std::int64_t{style.Size} * style.My) {
     if (style.Font != BITMAP_FONT) {
-        x_ = RoundedScales(ACROSS_UNITS, mx_, style.Dx);
         y_ = RoundedScales(DOWN_UNITS, my_, style.Dy);
         prepares_ = style.Dx <= PREPARED_FRACTIONS && mx_ <= PREPARED_SCALE * style.Dx &&
                     my_ <= PREPARED_SCALE * style.Dy;
@@ -79,12 +78,18 @@ const GlyphPixels* ScaledFont::Prepared(std::uint8_t code, std::int64_t pen, std
         return pen + found->Pixels.LeftmostUnits >= 0 ? &found->Pixels : nullptr;
     }
     const StrokeGlyph glyph = StrokedGlyph(code);
-    std::int64_t leftmost = 0;
+    std::int64_t leftmost = 0, rightmost = 0;
     for (const StrokeVertex& v : glyph.Vertices) {
         leftmost = std::min<std::int64_t>(leftmost, v.X - glyph.Left);
+        rightmost = std::max<std::int64_t>(rightmost, v.X - glyph.Left);
     }
     if (pen + leftmost < 0) {
         return nullptr;
+    }
+    // The table across grows only as far as the pens of the glyphs walked reach, doubling.
+    const auto reach = static_cast<std::size_t>(pen + rightmost + 1);
+    if (reach > x_.size() && x_.size() < ACROSS_UNITS) {
+        x_ = RoundedScales(std::min(ACROSS_UNITS, std::max(reach, 2 * x_.size())), mx_, style_.Dx);
     }
     if (preparedCount_ >= PREPARED_GLYPHS) {
         for (std::vector<PreparedGlyph>& byFraction : glyphs_) {

@@ -80,7 +80,7 @@ private:
 
     TextStyle style_;
     std::int64_t mx_, my_;
-    std::vector<std::int64_t> x_, y_; // from 0 units up
+    std::vector<std::int64_t> x_, y_; // from 0 units up; x_ as far as prepared glyphs reach
     bool prepares_ = false;
     // By code; a code has as many fractions as its texts' pens fall on, a few in practice.
     std::array<std::vector<PreparedGlyph>, 256> glyphs_;
