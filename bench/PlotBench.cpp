@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -104,6 +105,19 @@ void BM_WholeDrawingStartUpHyperbola(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeDrawingStartUpHyperbola)->Unit(benchmark::kMicrosecond);
+
+// The same drawing as the first of a fresh device, whose font has prepared no glyph yet.
+void BM_FirstWholeDrawingStartUpHyperbola(benchmark::State& state) {
+    std::optional<Bench> b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.emplace();
+        StartUpHyperbola(*b);
+        state.ResumeTiming();
+        DrawWhole(*b);
+    }
+}
+BENCHMARK(BM_FirstWholeDrawingStartUpHyperbola)->Unit(benchmark::kMicrosecond);
 
 std::filesystem::path OutputFile(const char* name) {
     return std::filesystem::temp_directory_path() /

@@ -39,13 +39,21 @@ std::int64_t StrokedUnits(std::string_view text) {
     return units;
 }
 
+// The width of so many characters, the stroked font's being units font units across.
+int WidthOf(const TextStyle& style, std::size_t characters, std::int64_t units) {
+    if (style.Font == BITMAP_FONT) {
+        return static_cast<int>(std::int64_t{BITMAP_GLYPH_SIZE} * style.Size *
+                                static_cast<std::int64_t>(characters));
+    }
+    return static_cast<int>(ScaleRounded(units, std::int64_t{style.Size} * style.Mx, style.Dx));
+}
+
 } // namespace
 
 ScaledFont::ScaledFont(const TextStyle& style)
     : style_(style), mx_(std::int64_t{style.Size} * style.Mx),
       my_(std::int64_t{style.Size} * style.My) {
     if (style.Font != BITMAP_FONT) {
-        x_ = RoundedScales(ACROSS_UNITS, mx_, style.Dx);
         y_ = RoundedScales(DOWN_UNITS, my_, style.Dy);
         prepares_ = style.Dx <= PREPARED_FRACTIONS && mx_ <= PREPARED_SCALE * style.Dx &&
                     my_ <= PREPARED_SCALE * style.Dy;
@@ -61,40 +69,77 @@ const GlyphPixels* ScaledFont::Prepared(std::uint8_t code, std::int64_t pen, std
     }
     const std::int64_t product = pen * mx_;
     origin = product / style_.Dx;
-    const auto key =
-        static_cast<std::uint32_t>(code) << 16 | static_cast<std::uint32_t>(product % style_.Dx);
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
-        return pen + found->second.LeftmostUnits >= 0 ? &found->second : nullptr;
+    const std::int64_t fraction = product % style_.Dx;
+    std::vector<PreparedGlyph>& kept = glyphs_[code];
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const PreparedGlyph& glyph) {
+        return glyph.Fraction == fraction;
+    });
+    if (found != kept.end()) {
+        return pen + found->Pixels.LeftmostUnits >= 0 ? &found->Pixels : nullptr;
     }
     const StrokeGlyph glyph = StrokedGlyph(code);
-    GlyphPixels prepared;
+    std::int64_t leftmost = 0, rightmost = 0;
     for (const StrokeVertex& v : glyph.Vertices) {
-        prepared.LeftmostUnits = std::min<std::int64_t>(prepared.LeftmostUnits, v.X - glyph.Left);
+        leftmost = std::min<std::int64_t>(leftmost, v.X - glyph.Left);
+        rightmost = std::max<std::int64_t>(rightmost, v.X - glyph.Left);
     }
-    if (pen + prepared.LeftmostUnits < 0) {
+    if (pen + leftmost < 0) {
         return nullptr;
     }
+    // The table across grows only as far as the pens of the glyphs walked reach, doubling.
+    const auto reach = static_cast<std::size_t>(pen + rightmost + 1);
+    if (reach > x_.size() && x_.size() < ACROSS_UNITS) {
+        x_ = RoundedScales(std::min(ACROSS_UNITS, std::max(reach, 2 * x_.size())), mx_, style_.Dx);
+    }
+    if (preparedCount_ >= PREPARED_GLYPHS) {
+        for (std::vector<PreparedGlyph>& byFraction : glyphs_) {
+            byFraction.clear();
+        }
+        preparedCount_ = 0;
+    }
+    ++preparedCount_;
+    kept.push_back({fraction, WalkedGlyph(glyph, pen, origin, leftmost)});
+    return &kept.back().Pixels;
+}
+
+// The strokes are walked over a grid of the box of their vertices, which keeps every pixel
+// once; the pixels are then taken row by row, as the framebuffer lies.
+GlyphPixels ScaledFont::WalkedGlyph(const StrokeGlyph& glyph, std::int64_t pen, std::int64_t origin,
+                                    std::int64_t leftmost) const {
     constexpr std::int64_t FAR = std::numeric_limits<std::int64_t>::max() / 4;
-    const PixelRect everywhere{-FAR, -FAR, FAR, FAR};
+    GlyphPixels walked{leftmost, {FAR, FAR, -FAR, -FAR}, {}};
+    PixelRect span = walked.Box;
+    text_detail::ForEachGlyphVertex(*this, -origin, 0, pen, glyph, [&](Pixel point, bool) {
+        span = {std::min(span.Left, point.X), std::min(span.Top, point.Y),
+                std::max(span.Right, point.X), std::max(span.Bottom, point.Y)};
+    });
+    if (span.Right < span.Left) {
+        return walked;
+    }
+    const std::int64_t width = span.Right - span.Left + 1;
+    std::vector<std::uint8_t> met(static_cast<std::size_t>(width * (span.Bottom - span.Top + 1)));
+    std::size_t pixels = 0;
     text_detail::ForEachGlyphStrokePixel(
-        *this, -origin, 0, pen, glyph, everywhere, [&](std::int64_t x, std::int64_t y) {
-            prepared.Offsets.push_back(
-                {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+        *this, -origin, 0, pen, glyph, span, [&](std::int64_t x, std::int64_t y) {
+            std::uint8_t& cell =
+                met[static_cast<std::size_t>((y - span.Top) * width + x - span.Left)];
+            pixels += cell == 0;
+            cell = 1;
         });
-    std::sort(prepared.Offsets.begin(), prepared.Offsets.end());
-    prepared.Offsets.erase(std::unique(prepared.Offsets.begin(), prepared.Offsets.end()),
-                           prepared.Offsets.end());
-    prepared.Box = {FAR, FAR, -FAR, -FAR};
-    for (const auto& [x, y] : prepared.Offsets) {
-        prepared.Box = {std::min(prepared.Box.Left, std::int64_t{x}),
-                        std::min(prepared.Box.Top, std::int64_t{y}),
-                        std::max(prepared.Box.Right, std::int64_t{x}),
-                        std::max(prepared.Box.Bottom, std::int64_t{y})};
+    walked.Offsets.reserve(pixels);
+    PixelRect& box = walked.Box;
+    auto cell = met.begin();
+    for (std::int64_t y = span.Top; y <= span.Bottom; ++y) {
+        for (std::int64_t x = span.Left; x <= span.Right; ++x) {
+            if (*cell++ != 0) {
+                walked.Offsets.push_back(
+                    {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x),
+                       std::max(box.Bottom, y)};
+            }
+        }
     }
-    if (glyphs_.size() >= PREPARED_GLYPHS) {
-        glyphs_.clear();
-    }
-    return &glyphs_.emplace(key, std::move(prepared)).first->second;
+    return walked;
 }
 
 int TextHeightIn(const TextStyle& style) {
@@ -107,12 +152,19 @@ int TextHeightIn(const TextStyle& style) {
 }
 
 int TextWidthIn(const TextStyle& style, std::string_view text) {
-    if (style.Font == BITMAP_FONT) {
-        return static_cast<int>(std::int64_t{BITMAP_GLYPH_SIZE} * style.Size *
-                                static_cast<std::int64_t>(text.size()));
+    return WidthOf(style, text.size(), style.Font == BITMAP_FONT ? 0 : StrokedUnits(text));
+}
+
+std::vector<std::int64_t> CharacterEdges(const TextStyle& style, std::string_view text) {
+    std::vector<std::int64_t> edges(text.size() + 1);
+    std::int64_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (style.Font != BITMAP_FONT) {
+            units += StrokedUnits(text.substr(i, 1));
+        }
+        edges[i + 1] = WidthOf(style, i + 1, units);
     }
-    return static_cast<int>(
-        ScaleRounded(StrokedUnits(text), std::int64_t{style.Size} * style.Mx, style.Dx));
+    return edges;
 }
 
 PixelRect StrokedTextBox(const ScaledFont& font, std::int64_t x, std::int64_t y,

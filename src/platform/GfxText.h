@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 inline constexpr int BITMAP_FONT = 0;
@@ -25,6 +24,8 @@ struct TextStyle {
 
 int TextHeightIn(const TextStyle& style);
 int TextWidthIn(const TextStyle& style, std::string_view text);
+// Left edge of each character of a text and the right edge of the last, from the text's x.
+std::vector<std::int64_t> CharacterEdges(const TextStyle& style, std::string_view text);
 
 // value * mul / div rounded to the nearest integer, halves away from zero.
 inline std::int64_t ScaleRounded(std::int64_t value, std::int64_t mul, std::int64_t div) {
@@ -69,11 +70,21 @@ private:
         return units < 0 ? -table[magnitude] : table[magnitude];
     }
 
+    GlyphPixels WalkedGlyph(const StrokeGlyph& glyph, std::int64_t pen, std::int64_t origin,
+                            std::int64_t leftmost) const;
+
+    struct PreparedGlyph {
+        std::int64_t Fraction; // of a pixel, in 1/Dx, where its pen falls
+        GlyphPixels Pixels;
+    };
+
     TextStyle style_;
     std::int64_t mx_, my_;
-    std::vector<std::int64_t> x_, y_; // from 0 units up
+    std::vector<std::int64_t> x_, y_; // from 0 units up; x_ as far as prepared glyphs reach
     bool prepares_ = false;
-    std::unordered_map<std::uint32_t, GlyphPixels> glyphs_; // by code and fraction of a pixel
+    // By code; a code has as many fractions as its texts' pens fall on, a few in practice.
+    std::array<std::vector<PreparedGlyph>, 256> glyphs_;
+    std::size_t preparedCount_ = 0;
 };
 
 namespace text_detail {

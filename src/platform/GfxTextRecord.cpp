@@ -54,14 +54,6 @@ std::optional<DrawnText> Visible(DrawnText text, const PixelRect& clip) {
 
 } // namespace
 
-std::vector<std::int64_t> CharacterEdges(const TextStyle& style, std::string_view text) {
-    std::vector<std::int64_t> edges{0};
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-        edges.push_back(TextWidthIn(style, text.substr(0, i)));
-    }
-    return edges;
-}
-
 void TextRecord::Drew(std::int64_t x, std::int64_t y, std::string_view text, const TextStyle& style,
                       int colour, bool xorMode, bool erasing, const PixelRect& clip) {
     if (xorMode && colour == 0) {

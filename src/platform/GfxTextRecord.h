@@ -19,9 +19,6 @@ struct DrawnText {
     int Colour = 0;
 };
 
-// Left edge of each character of a text and the right edge of the last, from the text's x.
-std::vector<std::int64_t> CharacterEdges(const TextStyle& style, std::string_view text);
-
 // What text the device drew where. A text is forgotten once half its height is cleared,
 // drawn over by another text or covered by an image; an image that puts back what was
 // captured puts back its texts too.

@@ -5,8 +5,11 @@
 #include "plot/PlotFrame.h"
 #include "state/Program.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,35 @@ void DrawTail(Program& p, int col, double x) {
     const double yAsymptote = -(a.a * x + a.c) / a.b;
     const int r = RowOf(p, y);
     p.Pc.Gfx.DrawLine(col, r, col, y < yAsymptote ? p.Frame.LastRow : 0);
+}
+
+// The row of the line's point in each column from firstColumn to lastColumn, none where the
+// line has no y there. Worked out ahead of the drawing, the divisions of many columns overlap
+// instead of each waiting for the column before to be drawn.
+std::vector<std::optional<std::int32_t>> LinearRows(const Program& p, double x0, int firstColumn,
+                                                    int lastColumn) {
+    const PlotRegion& r = p.Region;
+    const double low = 2 * r.YMin - r.YMax;
+    const double high = 2 * r.YMax - r.YMin;
+    std::vector<std::optional<std::int32_t>> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(0, lastColumn - firstColumn + 1)));
+    for (int col = firstColumn; col <= lastColumn; ++col) {
+        const double x = (col - firstColumn) * p.Frame.UnitsPerPixelX + x0;
+        const LinearTerms t = LinearAt(p.Matrix, x);
+        if (!(std::fabs(t.D) > EPS_ZERO)) {
+            rows.emplace_back();
+            continue;
+        }
+        double y = -t.N / t.D;
+        if (y < low) {
+            y = low;
+        }
+        if (y > high) {
+            y = high;
+        }
+        rows.emplace_back(RowOf(p, y));
+    }
+    return rows;
 }
 
 } // namespace
@@ -104,12 +136,10 @@ void TraceQuadratic(Program& p) {
 }
 
 void TraceColumns(Program& p, double x0, int firstColumn, int lastColumn) {
-    const ConicMatrix& m = p.Matrix;
-    const PlotRegion& r = p.Region;
     Graphics& g = p.Pc.Gfx;
     const int colour = p.Config.MainColour;
-    const double low = 2 * r.YMin - r.YMax;
-    const double high = 2 * r.YMax - r.YMin;
+    const std::vector<std::optional<std::int32_t>> rows =
+        LinearRows(p, x0, firstColumn, lastColumn);
     bool had = false;
     std::int32_t lastRow = 0;
     for (int col = firstColumn; col <= lastColumn; ++col) {
@@ -117,24 +147,15 @@ void TraceColumns(Program& p, double x0, int firstColumn, int lastColumn) {
             p.TraceStopped = true;
             return;
         }
-        const double x = (col - firstColumn) * p.Frame.UnitsPerPixelX + x0;
-        const LinearTerms t = LinearAt(m, x);
-        if (!(std::fabs(t.D) > EPS_ZERO)) {
+        const std::optional<std::int32_t> row = rows[static_cast<std::size_t>(col - firstColumn)];
+        if (!row) {
             continue;
         }
-        double y = -t.N / t.D;
-        if (y < low) {
-            y = low;
-        }
-        if (y > high) {
-            y = high;
-        }
-        const std::int32_t row = RowOf(p, y);
-        g.PlotPixel(col, row, colour);
+        g.PlotPixel(col, *row, colour);
         if (had) {
-            JoinToPrevious(g, col, row, lastRow);
+            JoinToPrevious(g, col, *row, lastRow);
         }
-        lastRow = row;
+        lastRow = *row;
         had = true;
     }
 }

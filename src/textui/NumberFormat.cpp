@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -25,16 +26,27 @@ struct DecimalDigits {
 // the 12th is exact enough to tell a half from the values around it.
 DecimalDigits ExpansionOf(double magnitude) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.39e", magnitude);
+    // Both round the exact value alike; the C library's form, for the browser build's C++
+    // library, is several times slower.
+#ifdef __cpp_lib_to_chars
+    char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 39)
+            .ptr;
+#else
+    char* const end = buffer + std::snprintf(buffer, sizeof buffer, "%.39e", magnitude);
+#endif
+    *end = '\0'; // to_chars ends nothing
+    char* const e = std::find(buffer, end, 'e');
     DecimalDigits expansion;
-    const char* c = buffer;
-    for (; *c != 'e'; ++c) {
-        if (*c != '.') {
-            expansion.Digits += *c;
-        }
-    }
-    expansion.Exponent = std::atoi(c + 1);
+    expansion.Digits.reserve(static_cast<std::size_t>(e - buffer));
+    std::copy_if(buffer, e, std::back_inserter(expansion.Digits), [](char c) { return c != '.'; });
+    expansion.Exponent = std::atoi(e + 1);
     return expansion;
+}
+
+// The expansion of |x|, or none for 0.
+DecimalDigits MagnitudeOf(double x) {
+    return x == 0 ? DecimalDigits{} : ExpansionOf(std::fabs(x));
 }
 
 // Keeps `keep` leading digits, rounding halves away from zero.
@@ -114,17 +126,12 @@ std::optional<LiteralValue> ReadLiteral(const std::string& literal) {
 #endif
 }
 
-} // namespace
-
-std::string FixedText(double x, int decimals) {
-    if (!std::isfinite(x)) {
-        return std::string(NOT_A_NUMBER_TEXT);
-    }
+// FixedText of a finite x from the expansion of its magnitude.
+std::string FixedTextOf(double x, const DecimalDigits& magnitude, int decimals) {
     DecimalDigits value;
     if (x != 0) {
-        DecimalDigits expansion = ExpansionOf(std::fabs(x));
         value =
-            RoundedTo(expansion, std::min(SIGNIFICANT_DIGITS, expansion.Exponent + decimals + 1));
+            RoundedTo(magnitude, std::min(SIGNIFICANT_DIGITS, magnitude.Exponent + decimals + 1));
     }
     std::string text = x < 0 ? "-" : "";
     if (value.Digits.empty() || value.Exponent < 0) {
@@ -143,11 +150,21 @@ std::string FixedText(double x, int decimals) {
     return text;
 }
 
+} // namespace
+
+std::string FixedText(double x, int decimals) {
+    if (!std::isfinite(x)) {
+        return std::string(NOT_A_NUMBER_TEXT);
+    }
+    return FixedTextOf(x, MagnitudeOf(x), decimals);
+}
+
 std::string RealToText(double x) {
     if (!std::isfinite(x)) {
         return std::string(NOT_A_NUMBER_TEXT);
     }
-    std::string text = FixedText(x, SIGNIFICANT_DIGITS).substr(0, LONGEST_FIXED_TEXT);
+    const DecimalDigits magnitude = MagnitudeOf(x);
+    std::string text = FixedTextOf(x, magnitude, SIGNIFICANT_DIGITS).substr(0, LONGEST_FIXED_TEXT);
     int decimals = 0;
     if (std::size_t point = text.find('.'); point != std::string::npos) {
         decimals = static_cast<int>(text.size() - point - 1);
@@ -155,7 +172,7 @@ std::string RealToText(double x) {
             --decimals;
         }
     }
-    return FixedText(x, decimals).substr(0, LONGEST_FIXED_TEXT);
+    return FixedTextOf(x, magnitude, decimals).substr(0, LONGEST_FIXED_TEXT);
 }
 
 std::string ScientificText(double x) {

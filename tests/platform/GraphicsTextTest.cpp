@@ -133,12 +133,14 @@ TEST(GraphicsText, EveryGraphicsScreenTextFitsEveryModeThatDrawsIt) {
 }
 
 // The prepared scaling rounds as the division does, halves away from zero, on both sides of
-// its tables' ends.
+// its tables' ends, once a glyph far along a line has grown the table across.
 TEST(GraphicsText, PreparedScalingRoundsAsDividing) {
     const TextStyle styles[] = {{1, 1, 64, 96, 48, 60}, {1, 1, 1, 1, 1, 1}, {1, 3, 7, 5, 2, 3},
                                 {1, 1, 0, 7, 0, 9},     {1, 2, 1, 4, 1, 2}, {1, 1, 72, 96, 35, 60}};
     for (const TextStyle& style : styles) {
-        const ScaledFont font(style);
+        ScaledFont font(style);
+        std::int64_t origin = 0;
+        font.Prepared('W', 4000, origin);
         for (std::int64_t units = -5000; units <= 5000; ++units) {
             ASSERT_EQ(font.X(units), ScaleRounded(units, style.Size * style.Mx, style.Dx))
                 << style.Mx << "/" << style.Dx << " of " << units;
@@ -161,6 +163,7 @@ TEST(GraphicsText, PreparedGlyphsDrawAsTheirStrokes) {
         {72, 96, 35, 60, 500, 460, "W0123456789%&@"}, // cut at the right and bottom
         {1, 3, 1, 2, 10, 10, "1 Torna al menu 2 Salva 3 Stampa"},
         {5, 2, 3, 1, 100, 200, "Ay"},
+        {101, 96, 77, 60, 0, 300, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}, // one glyph, 30 fractions
     };
     constexpr int WALKED = 11; // times the divisor: beyond what glyphs are prepared for
     for (const Case& c : cases) {
