@@ -26,8 +26,8 @@ struct DecimalDigits {
 // the 12th is exact enough to tell a half from the values around it.
 DecimalDigits ExpansionOf(double magnitude) {
     char buffer[64];
-    // Both round the exact value alike; the C library's form, for the browser build's C++
-    // library, is several times slower.
+    // The C++ library's conversion gives printf's digits several times faster; the browser
+    // build's C++ library has none for a double, so there printf does it.
 #ifdef __cpp_lib_to_chars
     char* const end =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 39)
@@ -35,7 +35,7 @@ DecimalDigits ExpansionOf(double magnitude) {
 #else
     char* const end = buffer + std::snprintf(buffer, sizeof buffer, "%.39e", magnitude);
 #endif
-    *end = '\0'; // to_chars ends nothing
+    *end = '\0'; // for atoi: to_chars ends nothing
     char* const e = std::find(buffer, end, 'e');
     DecimalDigits expansion;
     expansion.Digits.reserve(static_cast<std::size_t>(e - buffer));
