@@ -50,18 +50,20 @@ Tables BuildTables() {
     }
     tables.ToUnicode[127] = U'⌂';
     // Typed text reaches the program as plain ASCII, control codes included; the glyphs of
-    // the control codes stand for them too.
+    // the other codes stand for them, the lowest code where two share a glyph.
     auto& from = tables.FromUnicode;
     from.reserve(128 + 256);
     for (int code = 0; code < 128; ++code) {
         from.push_back({static_cast<char32_t>(code), static_cast<std::uint8_t>(code)});
     }
     for (int code = 0; code < 256; ++code) {
-        from.push_back({tables.ToUnicode[code], static_cast<std::uint8_t>(code)});
+        if (tables.ToUnicode[code] >= 128) {
+            from.push_back({tables.ToUnicode[code], static_cast<std::uint8_t>(code)});
+        }
     }
-    // Where a character has two codes, the first one kept is the ASCII one, then the lowest.
-    std::stable_sort(from.begin(), from.end(),
-                     [](const auto& a, const auto& b) { return a.Character < b.Character; });
+    std::sort(from.begin(), from.end(), [](const auto& a, const auto& b) {
+        return a.Character != b.Character ? a.Character < b.Character : a.Value < b.Value;
+    });
     from.erase(std::unique(from.begin(), from.end(),
                            [](const auto& a, const auto& b) { return a.Character == b.Character; }),
                from.end());

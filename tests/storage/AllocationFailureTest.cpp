@@ -24,10 +24,18 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// The library's own nothrow allocations (a sort's buffer) go to the same heap as the rest.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return size != 0 && size == refusedAllocation ? nullptr : std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 
