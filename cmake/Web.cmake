@@ -26,8 +26,7 @@ set(web_replaced ".*/platform/(Png|PrintCommand)\\.cpp$")
 travesi_library(travesi_platform DIRS platform platform/web LIBS travesi_fonts
                 EXCLUDE ${web_replaced})
 target_include_directories(travesi_platform SYSTEM PRIVATE ${TRAVESI_STB_DIR})
-travesi_library(travesi_program DIRS state textui analysis gfxconfig storage plot app
-                 LIBS travesi_platform)
+travesi_program_libraries()
 travesi_library(travesi_hosts DIRS hosts hosts/headless hosts/web LIBS travesi_platform
                 EXCLUDE ".*/hosts/FrontEndModule\\.cpp$")
 target_compile_definitions(travesi_hosts PUBLIC TRAVESI_HAS_WEB=1)

@@ -1,7 +1,7 @@
 // ParseReal against a second reading of the number syntax, written from its rules alone:
 // both must accept and refuse the same texts, and agree on the value of every number.
 
-#include "textui/NumberFormat.h"
+#include "conic/NumberFormat.h"
 
 #include <cerrno>
 #include <cfloat>

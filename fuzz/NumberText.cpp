@@ -4,7 +4,7 @@
 // rounding wherever the number syntax can hold it; the scientific form has its 17
 // characters (18 with a three-digit exponent).
 
-#include "textui/NumberFormat.h"
+#include "conic/NumberFormat.h"
 
 #include <cmath>
 #include <cstdint>

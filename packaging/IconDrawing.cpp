@@ -1,7 +1,6 @@
 #include "packaging/IconDrawing.h"
 
-#include "analysis/Classification.h"
-#include "analysis/Hyperbolas.h"
+#include "conic/ConicAnalysis.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "plot/CurveTracing.h"
@@ -37,10 +36,8 @@ IconPicture DrawIcon(int size) {
     Graphics& g = pc.Gfx;
 
     p.Matrix = HYPERBOLA;
-    const Invariants invariants = ComputeInvariants(p.Matrix);
-    const PlanePoint centre = ComputeCentre(p.Matrix, invariants.DetA33);
-    p.Analysis.MatrixDet = invariants.MatrixDet;
-    p.Analysis.DetA33 = invariants.DetA33;
+    p.Analysis = AnalyseMatrix(p.Matrix);
+    const PlanePoint centre = *p.Analysis.Centre();
     p.Region = PlotRegion{centre.X,
                           centre.Y,
                           REGION_RADIUS,
@@ -63,9 +60,8 @@ IconPicture DrawIcon(int size) {
 
     g.SetDrawColour(p.Config.FrameColour);
     g.DrawRect(0, 0, size - 1, size - 1);
-    const LinePair asymptotes = AsymptoteLines(p.Matrix, invariants.DetA33, centre);
-    DrawWindowLine(p, asymptotes.First, p.Config.AsymptoteColour);
-    DrawWindowLine(p, asymptotes.Second, p.Config.AsymptoteColour);
+    DrawWindowLine(p, p.Analysis.AsymptoteLine1, p.Config.AsymptoteColour);
+    DrawWindowLine(p, p.Analysis.AsymptoteLine2, p.Config.AsymptoteColour);
     SetViewToArea(p);
     TraceConic(p);
 

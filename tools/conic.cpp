@@ -1,6 +1,6 @@
 // The analysis of any conic on the command line, as text or JSON, and its figure.
 
-#include "analysis/ConicElements.h"
+#include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
 #include "conic/ConicFigure.h"
 #include "conic/ConicJson.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         std::cout << ConicToolUsage();
         return 0;
     }
-    const ConicElements elements = ComputeConicElements(MatrixOf(options.Terms));
+    const AnalysisResults elements = AnalyseMatrix(MatrixOf(options.Terms));
     std::cout << (options.Json ? ConicJson(options.Terms, elements)
                                : ConicReportText(options.Terms, elements))
               << std::flush;

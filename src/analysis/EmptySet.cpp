@@ -6,8 +6,6 @@
 
 void ReportEmptySet(Program& p) {
     Console& con = p.Pc.Con;
-    p.Analysis.HasAxes = false;
-    p.Analysis.HasAsymptotes = false;
     WriteAt(p, 3, 5,
             Cp437("  Questa equazione rappresenta L'INSIEME VUOTO perché non ha soluzioni"));
     con.NewLine();

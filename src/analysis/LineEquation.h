@@ -1,19 +1,8 @@
 #pragma once
 
-#include "state/ConicTypes.h"
-
-#include <string>
+#include "conic/ConicTypes.h"
 
 struct Program;
 
-// -0 as 0, so that a stored line or a written number never carries the sign of a zero.
-inline double PlainZero(double v) {
-    return v == 0 ? 0.0 : v;
-}
-
-// The explicit form of a x + b y + c = 0: "x = " and a number for a vertical line,
-// "y = " and an expression in x otherwise, leaving out terms of 0 and factors of 1.
-std::string LineEquationText(LineCoeffs line);
-
-// At the cursor; nothing positioned, cleared or ended.
+// The line's explicit form at the cursor; nothing positioned, cleared or ended.
 void WriteLineEquation(Program& p, LineCoeffs line);

@@ -1,10 +1,10 @@
 #include "gfxconfig/GraphicsOptions.h"
 
+#include "conic/NumberFormat.h"
 #include "gfxconfig/ResolutionChooser.h"
 #include "state/Program.h"
 #include "textui/KeyCodes.h"
 #include "textui/NumberEntry.h"
-#include "textui/NumberFormat.h"
 #include "textui/TextScreen.h"
 
 #include <optional>

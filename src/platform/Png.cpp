@@ -1,16 +1,44 @@
 #include "platform/Png.h"
 
 #include <algorithm>
+#include <bit>
 #include <png.h>
 #include <vector>
 #include <zlib.h>
 
 namespace {
 
-// Writes the rows that rowAt(y) gives, with libpng; setHeader chooses the colour type.
+// A failure is the caller's to report, in its own words.
+[[noreturn]] void StopWriting(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+void SetCompression(png_structp png, PngCompression compression) {
+    if (compression == PngCompression::Fastest) {
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        return;
+    }
+    // Screen pictures are long runs of one colour, row after row much like the one above:
+    // one fixed filter and run-length matching find nearly all that libpng's search of every
+    // filter and zlib's default matching do, in a third of the time.
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    // Run-length matching looks back one byte only: a small window and hash table lose almost
+    // nothing, and spare a short-lived program the 200 KB of fresh memory of zlib's default.
+    png_set_compression_window_bits(png, 13);
+    png_set_compression_mem_level(png, 4);
+}
+
+// Writes the rows that rowAt(y) gives, with libpng; setHeader chooses the colour type and
+// any transformation of the rows.
 template <typename SetHeader, typename RowAt>
-bool WritePng(std::FILE* file, int height, SetHeader setHeader, RowAt rowAt) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool WritePng(std::FILE* file, int height, PngCompression compression, SetHeader setHeader,
+              RowAt rowAt) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopWriting, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
@@ -21,17 +49,8 @@ bool WritePng(std::FILE* file, int height, SetHeader setHeader, RowAt rowAt) {
         return false;
     }
     png_init_io(png, file);
+    SetCompression(png, compression);
     setHeader(png, info);
-    // Screen pictures are long runs of one colour, row after row much like the one above:
-    // one fixed filter and run-length matching find nearly all that libpng's search of every
-    // filter and zlib's default matching do, in a third of the time.
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    // Run-length matching looks back one byte only: a small window and hash table lose almost
-    // nothing, and spare a short-lived program the 200 KB of fresh memory of zlib's default.
-    png_set_compression_window_bits(png, 13);
-    png_set_compression_mem_level(png, 4);
-    png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         png_write_row(png, rowAt(y));
     }
@@ -114,12 +133,13 @@ bool WriteIndexedPng(std::FILE* file, int width, int height, std::span<const std
         return static_cast<const std::uint8_t*>(packed.data());
     };
     return WritePng(
-        file, height,
+        file, height, PngCompression::ScreenRuns,
         [&](png_structp png, png_infop info) {
             png_set_IHDR(png, info, static_cast<png_uint_32>(width),
                          static_cast<png_uint_32>(height), depth, PNG_COLOR_TYPE_PALETTE,
                          PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
             png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+            png_write_info(png, info);
         },
         rowAt);
 }
@@ -130,12 +150,32 @@ bool WriteRgbPng(std::FILE* file, int width, int height, std::span<const Rgb> pi
         return false;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(pixels.data());
+    return WriteTrueColourPng(
+        file,
+        {width, height, PngRowLayout::Rgb,
+         [&](int y) { return data + static_cast<std::size_t>(y) * width * 3; }},
+        PngCompression::ScreenRuns);
+}
+
+bool WriteTrueColourPng(std::FILE* file, const PngRows& rows, PngCompression compression) {
+    const bool alpha = rows.Layout == PngRowLayout::Rgba;
     return WritePng(
-        file, height,
+        file, rows.Height, compression,
         [&](png_structp png, png_infop info) {
-            png_set_IHDR(png, info, static_cast<png_uint_32>(width),
-                         static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                         PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_set_IHDR(png, info, static_cast<png_uint_32>(rows.Width),
+                         static_cast<png_uint_32>(rows.Height), 8,
+                         alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_write_info(png, info);
+            if (rows.Layout == PngRowLayout::NativeXrgb) {
+                // libpng takes the words as they are, the top byte dropped.
+                if constexpr (std::endian::native == std::endian::little) {
+                    png_set_bgr(png);
+                    png_set_filler(png, 0, PNG_FILLER_AFTER);
+                } else {
+                    png_set_filler(png, 0, PNG_FILLER_BEFORE);
+                }
+            }
         },
-        [&](int y) { return data + static_cast<std::size_t>(y) * width * 3; });
+        rows.RowAt);
 }

@@ -1,6 +1,5 @@
 #include "plot/CurveTracing.h"
 
-#include "analysis/Classification.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
 #include "state/Program.h"
@@ -185,11 +184,9 @@ void TraceLinear(Program& p) {
 }
 
 void TraceDegenerate(Program& p) {
-    // The kind decides which records hold lines: the empty sets and the whole plane leave
-    // those of an earlier conic behind.
     const AnalysisResults& a = p.Analysis;
     const int colour = p.Config.MainColour;
-    switch (ClassifyConic(p.Matrix, {a.DetA33, a.MatrixDet})) {
+    switch (a.Kind) {
     case ConicKind::Point: {
         const PlotRegion& r = p.Region;
         const PlotFrame& f = p.Frame;

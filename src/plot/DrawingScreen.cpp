@@ -1,6 +1,5 @@
 #include "plot/DrawingScreen.h"
 
-#include "analysis/ConicElements.h"
 #include "plot/CurveTracing.h"
 #include "plot/FociOverlay.h"
 #include "plot/OverlayLines.h"
@@ -20,7 +19,7 @@ void SetViewToCommandBand(Program& p, int th) {
 
 // The full edition's command 6, for the conics that have foci.
 bool ListsFociCommand(const Program& p) {
-    return p.FullEdition && !ComputeConicElements(p.Matrix).Foci.empty();
+    return p.FullEdition && !p.Analysis.Foci.empty();
 }
 
 bool Accepted(const Program& p, KeyCode key) {

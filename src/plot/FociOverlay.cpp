@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-std::vector<Pixel> FociOverlayPixels(const ConicElements& elements, const PlotRegion& region,
+std::vector<Pixel> FociOverlayPixels(const AnalysisResults& elements, const PlotRegion& region,
                                      const PlotFrame& frame) {
     const PixelRect area{0, 0, frame.LastColumn, frame.LastRow};
     std::vector<Pixel> pixels;
@@ -55,8 +55,7 @@ int FociOverlayColour(int maxColour) {
 void ToggleFoci(Program& p) {
     Graphics& g = p.Pc.Gfx;
     const PlotFrame& f = p.Frame;
-    const std::vector<Pixel> pixels =
-        FociOverlayPixels(ComputeConicElements(p.Matrix), p.Region, f);
+    const std::vector<Pixel> pixels = FociOverlayPixels(p.Analysis, p.Region, f);
     g.SetDrawColour(FociOverlayColour(g.MaxColour()));
     SetViewToArea(p);
     g.SetXorMode(true);

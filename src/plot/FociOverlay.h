@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ConicElements.h"
+#include "conic/ConicAnalysis.h"
 #include "platform/GfxRaster.h"
 #include "state/PlotTypes.h"
 
@@ -14,7 +14,7 @@ inline constexpr int FOCUS_CROSS_REACH = 3;
 // The pixels of the foci overlay in window coordinates of the drawing area, each once, in
 // order: a cross at each focus inside the area and the directrices as window lines, so that
 // where they meet a pixel is still flipped only once.
-std::vector<Pixel> FociOverlayPixels(const ConicElements& elements, const PlotRegion& region,
+std::vector<Pixel> FociOverlayPixels(const AnalysisResults& elements, const PlotRegion& region,
                                      const PlotFrame& frame);
 
 // 10 on the 16-colour modes, 2 on the four-colour ones, the highest colour elsewhere.

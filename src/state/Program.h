@@ -1,7 +1,7 @@
 #pragma once
 
+#include "conic/ConicAnalysis.h"
 #include "platform/Machine.h"
-#include "state/ConicTypes.h"
 #include "state/GraphConfig.h"
 #include "state/PlotTypes.h"
 #include "state/SaveMemory.h"

@@ -1,7 +1,7 @@
 #include "textui/NumberEntry.h"
 
+#include "conic/NumberFormat.h"
 #include "state/Program.h"
-#include "textui/NumberFormat.h"
 #include "textui/TextScreen.h"
 
 #include <cmath>

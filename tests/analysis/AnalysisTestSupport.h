@@ -1,12 +1,7 @@
 #pragma once
 
-#include "state/ConicTypes.h"
+#include "support/ConicCoefficients.h"
 #include "support/ScreenLayout.h"
-
-// The conic a x^2 + b xy + c y^2 + d x + e y + f = 0.
-inline ConicMatrix Conic(double a, double b, double c, double d, double e, double f) {
-    return {a, b / 2, d / 2, b / 2, c, e / 2, d / 2, e / 2, f};
-}
 
 inline constexpr Placed CLOSING_PROMPT{
     9, 25, "Premi \"M\" per vedere la matrice, un altro tasto per continuare"};

@@ -2,6 +2,7 @@
 
 #include "AnalysisTestSupport.h"
 #include "analysis/Classification.h"
+#include "conic/ElementTexts.h"
 #include "support/TestPc.h"
 #include "textui/TextScreen.h"
 
@@ -63,9 +64,10 @@ TEST(ElementsScreen, LongestNumbersStayOnTheirRows) {
     for (const TitledCase& c : cases) {
         TestPc pc;
         pc.P.Matrix = c.Matrix;
+        pc.P.Analysis = AnalyseMatrix(c.Matrix);
         EXPECT_THROW(ShowConicElements(pc.P), ScriptExhausted);
-        const ConicElements elements = ComputeConicElements(c.Matrix);
-        const std::string kind = KindTitle(elements.Kind);
+        const AnalysisResults& elements = pc.P.Analysis;
+        const std::string kind = NamesOf(elements.Kind).Title;
         std::vector<Placed> texts{{32, 1, "ELEMENTI NOTEVOLI"},
                                   {CentreColumn(kind), 3, kind},
                                   {26, 24, "PER CONTINUARE, PREMI UN TASTO"}};
@@ -81,6 +83,7 @@ TEST(ElementsScreen, LongestNumbersStayOnTheirRows) {
     }
     TestPc overflow;
     overflow.P.Matrix = Conic(2e-5, 0, 1e-5, 0, 0, -1e307);
+    overflow.P.Analysis = AnalyseMatrix(overflow.P.Matrix);
     EXPECT_THROW(ShowConicElements(overflow.P), ScriptExhausted);
     EXPECT_EQ(overflow.Row(6), "Semiasse maggiore a =             indefinito");
     EXPECT_EQ(overflow.Row(10), "Fuoco F1:                         (indefinito ; indefinito)");

@@ -1,5 +1,6 @@
 #include "AnalysisTestSupport.h"
 #include "analysis/Classification.h"
+#include "conic/Invariants.h"
 #include "support/TestPc.h"
 
 #include <cmath>
@@ -232,7 +233,7 @@ TEST(Reports, HyperbolicFamily) {
     }
 }
 
-// Which results an outcome writes; the others keep the previous conic's.
+// Which results an outcome holds; the others are empty, whatever the previous conic held.
 struct Written {
     bool Centre, Axes, Asymptotes, Radius, HasAxes, HasAsymptotes;
 };
@@ -243,7 +244,7 @@ struct OutcomeCase {
     Written Writes;
 };
 
-TEST(AnalyseConic, EachOutcomeWritesOnlyWhatItsKindHas) {
+TEST(AnalyseConic, EachOutcomeHoldsOnlyWhatItsKindHasAndNothingOfThePreviousConic) {
     const OutcomeCase cases[] = {
         {"empty set, elliptic", Conic(1, 0, 1, 0, 0, 1), {true, false, false, false, false, false}},
         {"empty set, parabolic",
@@ -278,11 +279,19 @@ TEST(AnalyseConic, EachOutcomeWritesOnlyWhatItsKindHas) {
         const Invariants invariants = ComputeInvariants(c.Matrix);
         EXPECT_EQ(r.DetA33, invariants.DetA33) << c.Equation;
         EXPECT_EQ(r.MatrixDet, invariants.MatrixDet) << c.Equation;
-        EXPECT_EQ(r.CentreX != 99 || r.CentreY != 99, c.Writes.Centre) << c.Equation;
-        EXPECT_EQ(r.AxisLine1.a != 7 && r.AxisLine2.a != 7, c.Writes.Axes) << c.Equation;
-        EXPECT_EQ(r.AsymptoteLine1.a != 7 && r.AsymptoteLine2.a != 7, c.Writes.Asymptotes)
+        auto held = [](LineCoeffs line) { return line.a != 0 || line.b != 0 || line.c != 0; };
+        auto stale = [&](LineCoeffs line) { return line.a == previousLine.a; };
+        EXPECT_EQ(r.HasCentre, c.Writes.Centre) << c.Equation;
+        if (!c.Writes.Centre) {
+            EXPECT_TRUE(r.CentreX == 0 && r.CentreY == 0) << c.Equation;
+        }
+        EXPECT_EQ(held(r.AxisLine1) && held(r.AxisLine2), c.Writes.Axes) << c.Equation;
+        EXPECT_EQ(held(r.AsymptoteLine1) && held(r.AsymptoteLine2), c.Writes.Asymptotes)
             << c.Equation;
-        EXPECT_EQ(r.CircleRadius != 99, c.Writes.Radius) << c.Equation;
+        EXPECT_FALSE(stale(r.AxisLine1) || stale(r.AxisLine2) || stale(r.AsymptoteLine1) ||
+                     stale(r.AsymptoteLine2))
+            << c.Equation;
+        EXPECT_EQ(r.CircleRadius != 0, c.Writes.Radius) << c.Equation;
         EXPECT_EQ(r.HasAxes, c.Writes.HasAxes) << c.Equation;
         EXPECT_EQ(r.HasAsymptotes, c.Writes.HasAsymptotes) << c.Equation;
     }

@@ -10,7 +10,7 @@ namespace {
 using nlohmann::json;
 
 json JsonOf(const Coefficients& terms) {
-    return json::parse(ConicJson(terms, ComputeConicElements(MatrixOf(terms))));
+    return json::parse(ConicJson(terms, AnalyseMatrix(MatrixOf(terms))));
 }
 
 const std::set<std::string> KEYS = {"coefficients",
@@ -154,7 +154,7 @@ TEST(ConicJson, GivesTheElementsOfHandWorkedConics) {
 
 TEST(ConicJson, NumbersReadBackToTheSameDoubleAndNonFiniteOnesAreNull) {
     const Coefficients thirds{1.0 / 3, 0, 2.0 / 3, 0, 0, -0.1};
-    const std::string text = ConicJson(thirds, ComputeConicElements(MatrixOf(thirds)));
+    const std::string text = ConicJson(thirds, AnalyseMatrix(MatrixOf(thirds)));
     EXPECT_NE(text.find("\"x2\": 0.33333333333333331"), std::string::npos) << text;
     const json j = json::parse(text);
     EXPECT_EQ(j["coefficients"]["y2"].get<double>(), 2.0 / 3);

@@ -29,7 +29,7 @@ TEST(ConicReportText, SaysOfEveryKindWithoutFociThatItHasNone) {
         {1, 0, -1, 0, 0, 0}, {0, 0, 0, 1, 1, 0}, {0, 0, 0, 0, 0, 1},  {0, 0, 0, 0, 0, 0},
     };
     for (const Coefficients& terms : withoutFoci) {
-        const std::string text = ConicReportText(terms, ComputeConicElements(MatrixOf(terms)));
+        const std::string text = ConicReportText(terms, AnalyseMatrix(MatrixOf(terms)));
         EXPECT_NE(text.find("non ha fuochi"), std::string::npos) << text;
         EXPECT_EQ(text.find("Fuoco"), std::string::npos) << text;
     }
@@ -37,7 +37,7 @@ TEST(ConicReportText, SaysOfEveryKindWithoutFociThatItHasNone) {
 
 TEST(ConicReportText, ListsTheHyperbolasAsymptotesAndTellsAnEquilateralOne) {
     const Coefficients terms{0, 2, 0, 0, 0, -2};
-    const std::string text = ConicReportText(terms, ComputeConicElements(MatrixOf(terms)));
+    const std::string text = ConicReportText(terms, AnalyseMatrix(MatrixOf(terms)));
     EXPECT_NE(text.find("Conica: IPERBOLE\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Asintoto: y = 0\nAsintoto: x = 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Equazione ridotta: X²/2 - Y²/2 = 1\n"), std::string::npos) << text;

@@ -42,7 +42,7 @@ TEST(TraceCurve, FollowsTheConicInsideTheWindowInShortSteps) {
     };
     for (const TraceCase& c : cases) {
         const ConicMatrix m = MatrixOf(c.Terms);
-        const ConicElements e = ComputeConicElements(m);
+        const AnalysisResults e = AnalyseMatrix(m);
         const double step = (c.Window.XMax - c.Window.XMin) / 800;
         const std::vector<WorldPath> paths = TraceCurve(e, c.Window, step);
         EXPECT_EQ(paths.size(), c.Paths) << c.Equation;
@@ -69,8 +69,7 @@ TEST(TraceCurve, TracesNothingForKindsWithoutACurveOrValuesBeyondTheReals) {
                                                                {0, 0, 0, 0, 0, 0},
                                                                {1e-5, 0, 2e-5, 0, 0, -1e304},
                                                                {1, 2e-6, 0, 0, 0, 1000}}) {
-        EXPECT_TRUE(
-            TraceCurve(ComputeConicElements(MatrixOf(terms)), {-1, 1, -1, 1}, 0.01).empty());
+        EXPECT_TRUE(TraceCurve(AnalyseMatrix(MatrixOf(terms)), {-1, 1, -1, 1}, 0.01).empty());
     }
 }
 
@@ -105,7 +104,7 @@ TEST(DefaultWindow, IsASquareAroundTheNotablePoints) {
         {"no solutions", {0, 0, 0, 0, 0, 1}, {0, 0}, 5},
     };
     for (const WindowCase& c : cases) {
-        const FigureWindow w = DefaultWindow(ComputeConicElements(MatrixOf(c.Terms)));
+        const FigureWindow w = DefaultWindow(AnalyseMatrix(MatrixOf(c.Terms)));
         EXPECT_DOUBLE_EQ((w.XMin + w.XMax) / 2, c.Middle.X) << c.Equation;
         EXPECT_DOUBLE_EQ((w.YMin + w.YMax) / 2, c.Middle.Y) << c.Equation;
         EXPECT_DOUBLE_EQ(w.XMax - w.XMin, 2 * c.Half) << c.Equation;

@@ -173,13 +173,16 @@ TEST(TraceDegenerate, DrawsAPointWithinHalfAPixelOfTheWindowAndNothingFarther) {
 TEST(TraceDegenerate, DrawsTheLinesOfTheConicAndNeverThoseOfAnEarlierOne) {
     TestConic noLine = ParallelLines();
     noLine.Matrix = Conic(0, 0, 0, 1, 1, 0);
+    noLine.Analysis.Kind = ConicKind::FirstDegreeLine;
     noLine.Analysis.AxisLine1 = noLine.Analysis.AxisLine2 = {0, 0, 1};
     // Without second-degree terms: no point at all, or the whole plane; both keep the
     // parallel lines of the conic before.
     TestConic noSolution = ParallelLines();
     noSolution.Matrix = Conic(0, 0, 0, 0, 0, 3);
+    noSolution.Analysis.Kind = ConicKind::NoSolution;
     TestConic wholePlane = ParallelLines();
     wholePlane.Matrix = Conic(0, 0, 0, 0, 0, 0);
+    wholePlane.Analysis.Kind = ConicKind::WholePlane;
     const struct {
         TestConic Conic;
         std::vector<LineCoeffs> Lines;

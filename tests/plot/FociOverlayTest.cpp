@@ -78,7 +78,7 @@ TEST(FociOverlayPixels, CrossesAtTheFociInsideAndTheDirectricesEachPixelOnce) {
     };
     for (const OverlayCase& c : cases) {
         const std::vector<Pixel> pixels =
-            FociOverlayPixels(ComputeConicElements(c.Matrix), PlotRegion{}, TenPixelsPerUnit());
+            FociOverlayPixels(AnalyseMatrix(c.Matrix), PlotRegion{}, TenPixelsPerUnit());
         EXPECT_TRUE(std::adjacent_find(pixels.begin(), pixels.end()) == pixels.end())
             << c.Equation << ": a pixel twice";
         EXPECT_EQ(PixelSet(pixels.begin(), pixels.end()), c.Expected) << c.Equation;

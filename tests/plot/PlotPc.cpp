@@ -17,8 +17,9 @@ MachineSettings Settings(int adapter, const std::filesystem::path& folder) {
     return settings;
 }
 
-AnalysisResults Results(double det, double detA33, double cx, double cy) {
+AnalysisResults Results(ConicKind kind, double det, double detA33, double cx, double cy) {
     AnalysisResults a;
+    a.Kind = kind;
     a.MatrixDet = det;
     a.DetA33 = detA33;
     a.CentreX = cx;
@@ -118,7 +119,7 @@ ConicMatrix Conic(double a11, double a12, double a22, double a13, double a23, do
 }
 
 TestConic StartUpHyperbola() {
-    TestConic c{Conic(1, 1, 0, 1.5, 2, 0), Results(2, -1, -2, 0.5)};
+    TestConic c{Conic(1, 1, 0, 1.5, 2, 0), Results(ConicKind::Hyperbola, 2, -1, -2, 0.5)};
     c.Analysis.AsymptoteLine1 = {-0.5, -1, -0.5};
     c.Analysis.AsymptoteLine2 = {1, 0, 2};
     c.Analysis.HasAxes = c.Analysis.HasAsymptotes = true;
@@ -126,11 +127,11 @@ TestConic StartUpHyperbola() {
 }
 
 TestConic Circle() {
-    return {Conic(1, 0, 1, 0, 0, -4), Results(-4, 1, 0, 0)};
+    return {Conic(1, 0, 1, 0, 0, -4), Results(ConicKind::Circle, -4, 1, 0, 0)};
 }
 
 TestConic Ellipse() {
-    TestConic c{Conic(1, 0, 4, 0, 0, -16), Results(-64, 4, 0, 0)};
+    TestConic c{Conic(1, 0, 4, 0, 0, -16), Results(ConicKind::Ellipse, -64, 4, 0, 0)};
     c.Analysis.AxisLine1 = {0, 1, 0};
     c.Analysis.AxisLine2 = {1, 0, 0};
     c.Analysis.HasAxes = true;
@@ -138,11 +139,11 @@ TestConic Ellipse() {
 }
 
 TestConic EmptyEllipse() {
-    return {Conic(1, 0, 1, 0, 0, 1), Results(1, 1, 0, 0)};
+    return {Conic(1, 0, 1, 0, 0, 1), Results(ConicKind::EmptySet, 1, 1, 0, 0)};
 }
 
 TestConic Hyperbola() {
-    TestConic c{Conic(1, 0, -1, 0, 0, -1), Results(1, -1, 0, 0)};
+    TestConic c{Conic(1, 0, -1, 0, 0, -1), Results(ConicKind::Hyperbola, 1, -1, 0, 0)};
     c.Analysis.AxisLine1 = {0, 1, 0};
     c.Analysis.AxisLine2 = {1, 0, 0};
     c.Analysis.AsymptoteLine1 = {1, -1, 0};
@@ -152,32 +153,32 @@ TestConic Hyperbola() {
 }
 
 TestConic ShiftedParabola() {
-    TestConic c{Conic(1, 0, 0, -1, -0.5, 1), Results(-0.25, 0, 0, 0)};
+    TestConic c{Conic(1, 0, 0, -1, -0.5, 1), Results(ConicKind::Parabola, -0.25, 0, 0, 0)};
     c.Analysis.AxisLine1 = c.Analysis.AxisLine2 = {1, 0, -1};
     c.Analysis.HasAxes = true;
     return c;
 }
 
 TestConic Point(double x, double y) {
-    return {Conic(1, 0, 1, -x, -y, x * x + y * y), Results(0, 1, x, y)};
+    return {Conic(1, 0, 1, -x, -y, x * x + y * y), Results(ConicKind::Point, 0, 1, x, y)};
 }
 
 TestConic ParallelLines() {
-    TestConic c{Conic(1, 0, 0, 0, 0, -1), Results(0, 0, 0, 0)};
+    TestConic c{Conic(1, 0, 0, 0, 0, -1), Results(ConicKind::ParallelLines, 0, 0, 0, 0)};
     c.Analysis.AxisLine1 = {1, 0, -1};
     c.Analysis.AxisLine2 = {1, 0, 1};
     return c;
 }
 
 TestConic ImaginaryLines() {
-    TestConic c{Conic(0, 0, 1, 0, 0, 1), Results(0, 0, 0, 0)};
+    TestConic c{Conic(0, 0, 1, 0, 0, 1), Results(ConicKind::EmptySet, 0, 0, 0, 0)};
     c.Analysis.AxisLine1 = {1, 0, -1};
     c.Analysis.AxisLine2 = {1, 0, 1};
     return c;
 }
 
 TestConic IntersectingLines() {
-    TestConic c{Conic(1, 0, -1, 0, 0, 0), Results(0, -1, 0, 0)};
+    TestConic c{Conic(1, 0, -1, 0, 0, 0), Results(ConicKind::IntersectingLines, 0, -1, 0, 0)};
     c.Analysis.AsymptoteLine1 = {1, -1, 0};
     c.Analysis.AsymptoteLine2 = {-1, -1, 0};
     return c;

@@ -1,6 +1,6 @@
 #include "conic/ConicArguments.h"
 
-#include "textui/NumberFormat.h"
+#include "conic/NumberFormat.h"
 
 #include <cctype>
 #include <charconv>

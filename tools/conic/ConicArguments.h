@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/ConicTypes.h"
+#include "conic/ConicTypes.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,9 @@
 #include "conic/ConicFigure.h"
 
 #include "conic/CurvePaths.h"
-#include "plot/PlotFrame.h"
-#include "textui/NumberFormat.h"
+#include "conic/NumberFormat.h"
+#include "conic/TickUnits.h"
+#include "platform/Png.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
-#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -140,16 +140,17 @@ void DrawCartesianAxes(cairo_t* cr, const Mapping& map, double scale) {
     cairo_stroke(cr);
 }
 
-void DrawConic(cairo_t* cr, const ConicElements& e, const Mapping& map, double scale) {
+void DrawConic(cairo_t* cr, const AnalysisResults& e, const Mapping& map, double scale) {
     SetColour(cr, CURVE);
     cairo_set_line_width(cr, 2 * scale);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (e.Kind == ConicKind::Point) {
-        if (!Finite(*e.Centre)) {
+        if (!Finite(*e.Centre())) {
             return;
         }
-        cairo_arc(cr, map.X(e.Centre->X), map.Y(e.Centre->Y), 3 * scale, 0, 2 * std::numbers::pi);
+        cairo_arc(cr, map.X(e.Centre()->X), map.Y(e.Centre()->Y), 3 * scale, 0,
+                  2 * std::numbers::pi);
         cairo_fill(cr);
         return;
     }
@@ -171,7 +172,7 @@ void DrawConic(cairo_t* cr, const ConicElements& e, const Mapping& map, double s
     cairo_stroke(cr);
 }
 
-void DrawFoci(cairo_t* cr, const ConicElements& e, const Mapping& map, double scale) {
+void DrawFoci(cairo_t* cr, const AnalysisResults& e, const Mapping& map, double scale) {
     const double arm = 5 * scale;
     for (const PlanePoint& focus : e.Foci) {
         if (!Finite(focus)) {
@@ -254,56 +255,24 @@ cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int l
                : CAIRO_STATUS_WRITE_ERROR;
 }
 
-[[noreturn]] void StopWriting(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
-
-void IgnoreWarning(png_structp, png_const_charp) {}
-
 // Straight RGB or RGBA from cairo's premultiplied native-endian ARGB. cairo's own writer tries
 // every row filter at the default compression, which takes most of a figure's time; a figure
 // is mostly long runs of one colour, which the fastest compression without a filter packs
 // nearly as well in a fraction of the time.
 bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
     const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<png_byte> row(static_cast<std::size_t>(width) * 4);
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopWriting, IgnoreWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, info);
+    auto rowOf = [&](int y) { return data + static_cast<std::ptrdiff_t>(y) * stride; };
     if (opaque) {
-        // libpng takes cairo's rows as they are, the alpha byte dropped.
-        if constexpr (std::endian::native == std::endian::little) {
-            png_set_bgr(png);
-            png_set_filler(png, 0, PNG_FILLER_AFTER);
-        } else {
-            png_set_filler(png, 0, PNG_FILLER_BEFORE);
-        }
+        return WriteTrueColourPng(
+            file, {width, cairo_image_surface_get_height(surface), PngRowLayout::NativeXrgb, rowOf},
+            PngCompression::Fastest);
     }
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* pixels = data + static_cast<std::ptrdiff_t>(y) * stride;
-        if (opaque) {
-            png_write_row(png, pixels);
-            continue;
-        }
-        png_byte* out = row.data();
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
+    auto straightRow = [&](int y) {
+        const unsigned char* pixels = rowOf(y);
+        std::uint8_t* out = row.data();
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel;
             std::memcpy(&pixel, pixels + 4 * x, 4);
@@ -311,17 +280,18 @@ bool WritePng(FILE* file, cairo_surface_t* surface, bool opaque) {
             for (int shift = 16; shift >= 0; shift -= 8) {
                 const std::uint32_t value = (pixel >> shift) & 0xFF;
                 // Nearly every pixel is opaque or clear: no division for those.
-                *out++ = static_cast<png_byte>(alpha == 255 ? value
-                                               : alpha == 0 ? 0
-                                                            : (value * 255 + alpha / 2) / alpha);
+                *out++ =
+                    static_cast<std::uint8_t>(alpha == 255 ? value
+                                              : alpha == 0 ? 0
+                                                           : (value * 255 + alpha / 2) / alpha);
             }
-            *out++ = static_cast<png_byte>(alpha);
+            *out++ = static_cast<std::uint8_t>(alpha);
         }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+        return static_cast<const std::uint8_t*>(row.data());
+    };
+    return WriteTrueColourPng(
+        file, {width, cairo_image_surface_get_height(surface), PngRowLayout::Rgba, straightRow},
+        PngCompression::Fastest);
 }
 
 cairo_surface_t* SurfaceFor(FigureFormat format, FILE* file, int width, int height) {
@@ -337,8 +307,8 @@ cairo_surface_t* SurfaceFor(FigureFormat format, FILE* file, int width, int heig
 }
 
 // Draws and writes into an open file; the first failure, if any.
-std::optional<std::string> DrawInto(FILE* file, FigureFormat format, const ConicElements& elements,
-                                    const FigureRequest& request) {
+std::optional<std::string> DrawInto(FILE* file, FigureFormat format,
+                                    const AnalysisResults& elements, const FigureRequest& request) {
     cairo_surface_t* surface = SurfaceFor(format, file, request.Width, request.Height);
     cairo_t* cr = cairo_create(surface);
     DrawFigure(cr, elements, request);
@@ -378,7 +348,7 @@ FigureArea PlotAreaOf(int width, int height, bool bare) {
     return {left, top, std::max(1.0, width - left - right), std::max(1.0, height - top - bottom)};
 }
 
-void DrawFigure(cairo_t* cr, const ConicElements& elements, const FigureRequest& request) {
+void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureRequest& request) {
     const double scale = ScaleOf(request.Width, request.Height);
     const Mapping map{request.Window, PlotAreaOf(request.Width, request.Height, request.Bare)};
     if (!request.Bare) {
@@ -414,7 +384,7 @@ void DrawFigure(cairo_t* cr, const ConicElements& elements, const FigureRequest&
 }
 
 std::optional<std::string> WriteFigure(const std::filesystem::path& path, FigureFormat format,
-                                       const ConicElements& elements,
+                                       const AnalysisResults& elements,
                                        const FigureRequest& request) {
     const std::string name = path.string();
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ConicElements.h"
+#include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
 
 #include <cairo.h>
@@ -24,9 +24,10 @@ struct FigureArea {
 FigureArea PlotAreaOf(int width, int height, bool bare);
 
 // The one drawing routine of every format, onto a surface of the request's size.
-void DrawFigure(cairo_t* cr, const ConicElements& elements, const FigureRequest& request);
+void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureRequest& request);
 
 // Writes the figure whole or not at all: drawn into a temporary file beside `path`, which
 // then takes its name. The one-line reason on failure.
 std::optional<std::string> WriteFigure(const std::filesystem::path& path, FigureFormat format,
-                                       const ConicElements& elements, const FigureRequest& request);
+                                       const AnalysisResults& elements,
+                                       const FigureRequest& request);

@@ -1,6 +1,6 @@
 #include "conic/ConicJson.h"
 
-#include "analysis/LineEquation.h"
+#include "conic/LineText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,38 +66,6 @@ std::string String(const std::string& text) {
 
 } // namespace
 
-const char* KindKey(ConicKind kind) {
-    switch (kind) {
-    case ConicKind::EmptySet:
-        return "empty-set";
-    case ConicKind::Point:
-        return "point";
-    case ConicKind::Circle:
-        return "circle";
-    case ConicKind::Ellipse:
-        return "ellipse";
-    case ConicKind::Parabola:
-        return "parabola";
-    case ConicKind::DoubleLine:
-        return "double-line";
-    case ConicKind::ParallelLines:
-        return "parallel-lines";
-    case ConicKind::IntersectingLines:
-        return "intersecting-lines";
-    case ConicKind::Hyperbola:
-        return "hyperbola";
-    case ConicKind::FirstDegreeLine:
-        return "line";
-    case ConicKind::NoSolution:
-        return "no-solutions";
-    case ConicKind::WholePlane:
-        return "whole-plane";
-    case ConicKind::Unclassifiable:
-        break;
-    }
-    return "overflow";
-}
-
 LineCoeffs NormalisedLine(LineCoeffs line) {
     double scale = std::hypot(line.a, line.b);
     if (line.a < 0 || (line.a == 0 && line.b < 0)) {
@@ -106,7 +74,7 @@ LineCoeffs NormalisedLine(LineCoeffs line) {
     return {PlainZero(line.a / scale), PlainZero(line.b / scale), PlainZero(line.c / scale)};
 }
 
-std::string ConicJson(const Coefficients& t, const ConicElements& e) {
+std::string ConicJson(const Coefficients& t, const AnalysisResults& e) {
     std::string json = "{\n";
     auto key = [&](const char* name, const std::string& value, bool last = false) {
         json += std::string("  \"") + name + "\": " + value + (last ? "\n" : ",\n");
@@ -117,13 +85,13 @@ std::string ConicJson(const Coefficients& t, const ConicElements& e) {
             std::string(i ? ", " : "") + "\"" + COEFFICIENT_NAMES[i] + "\": " + Number(t[i]);
     }
     key("coefficients", coefficients + "}");
-    key("det", Number(e.ConicInvariants.MatrixDet));
-    key("det33", Number(e.ConicInvariants.DetA33));
-    key("kind", std::string("\"") + KindKey(e.Kind) + "\"");
-    key("centre", Point(e.Centre));
+    key("det", Number(e.MatrixDet));
+    key("det33", Number(e.DetA33));
+    key("kind", std::string("\"") + NamesOf(e.Kind).Key + "\"");
+    key("centre", Point(e.Centre()));
     key("vertex", Point(e.Vertex));
-    key("point", e.Kind == ConicKind::Point ? Point(e.Centre) : "null");
-    key("radius", Number(e.Radius));
+    key("point", e.Kind == ConicKind::Point ? Point(e.Centre()) : "null");
+    key("radius", Number(e.Radius()));
     key("axes", Lines(e.Axes));
     key("asymptotes", Lines(e.Asymptotes));
     key("lines", Lines(e.Lines));
@@ -137,6 +105,7 @@ std::string ConicJson(const Coefficients& t, const ConicElements& e) {
     key("vertices", Points(e.Vertices));
     key("directrices", Lines(e.Directrices));
     key("rotation_degrees", Number(e.RotationDegrees));
-    key("reduced_equation", String(e.ReducedEquation), true);
+    key("reduced_equation", String(e.Reduced ? ReducedEquationText(*e.Reduced) : std::string()),
+        true);
     return json + "}\n";
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "analysis/ConicElements.h"
+#include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
 
 #include <string>
-
-// "ellipse", "circle", ... "overflow".
-const char* KindKey(ConicKind kind);
 
 // A line scaled so that a^2 + b^2 = 1 with the first non-zero of a, b positive. A line with
 // a = b = 0 cannot be scaled and comes out not finite.
@@ -14,4 +11,4 @@ LineCoeffs NormalisedLine(LineCoeffs line);
 
 // One JSON object with every key of the analysis; numbers with 17 significant digits, null
 // for a value that does not apply or is not finite.
-std::string ConicJson(const Coefficients& terms, const ConicElements& elements);
+std::string ConicJson(const Coefficients& terms, const AnalysisResults& elements);

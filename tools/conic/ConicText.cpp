@@ -1,44 +1,12 @@
 #include "conic/ConicText.h"
 
-#include "analysis/ElementsScreen.h"
-#include "analysis/LineEquation.h"
-#include "textui/NumberFormat.h"
+#include "conic/ElementTexts.h"
+#include "conic/LineText.h"
+#include "conic/NumberFormat.h"
 
 #include <cmath>
 
 namespace {
-
-const char* KindText(ConicKind kind) {
-    switch (kind) {
-    case ConicKind::EmptySet:
-        return "INSIEME VUOTO";
-    case ConicKind::Point:
-        return "ELLISSE DEGENERE (un solo punto)";
-    case ConicKind::Circle:
-        return "CIRCONFERENZA";
-    case ConicKind::Ellipse:
-        return "ELLISSE";
-    case ConicKind::Parabola:
-        return "PARABOLA";
-    case ConicKind::DoubleLine:
-        return "PARABOLA DEGENERE (una retta contata due volte)";
-    case ConicKind::ParallelLines:
-        return "PARABOLA DEGENERE (due rette parallele)";
-    case ConicKind::IntersectingLines:
-        return "IPERBOLE DEGENERE (due rette incidenti)";
-    case ConicKind::Hyperbola:
-        return "IPERBOLE";
-    case ConicKind::FirstDegreeLine:
-        return "EQUAZIONE DI PRIMO GRADO (una retta)";
-    case ConicKind::NoSolution:
-        return "INSIEME VUOTO (nessuna soluzione)";
-    case ConicKind::WholePlane:
-        return "TUTTO IL PIANO";
-    case ConicKind::Unclassifiable:
-        break;
-    }
-    return "OVERFLOW !";
-}
 
 struct Report {
     std::string Text;
@@ -74,26 +42,22 @@ std::string EquationText(const Coefficients& terms) {
     return (text.empty() ? "0" : text) + " = 0";
 }
 
-std::string PointText(PlanePoint point) {
-    return "(" + NumberText(PlainZero(point.X)) + " ; " + NumberText(PlainZero(point.Y)) + ")";
-}
-
-std::string ConicReportText(const Coefficients& terms, const ConicElements& e) {
+std::string ConicReportText(const Coefficients& terms, const AnalysisResults& e) {
     Report report;
     const ConicKind kind = e.Kind;
     report.Line("Equazione: ", EquationText(terms));
-    report.Line("Conica: ", KindText(kind));
-    report.Line("Determinante della matrice: ", NumberText(e.ConicInvariants.MatrixDet));
-    report.Line("det A33: ", NumberText(e.ConicInvariants.DetA33));
+    report.Line("Conica: ", NamesOf(kind).Description);
+    report.Line("Determinante della matrice: ", NumberText(e.MatrixDet));
+    report.Line("det A33: ", NumberText(e.DetA33));
     // A conic with foci lists its centre, radius, vertex and a parabola's axis among its
     // elements below; an imaginary ellipse has a centre too, but no point to show.
     const bool hasElements = e.Eccentricity.has_value();
     if (kind == ConicKind::Point) {
-        report.Line("Punto: ", PointText(*e.Centre));
+        report.Line("Punto: ", PointText(*e.Centre()));
     } else if (kind == ConicKind::IntersectingLines) {
-        report.Line("Punto comune delle rette: ", PointText(*e.Centre));
-    } else if (e.Centre && kind != ConicKind::EmptySet && !hasElements) {
-        report.Line("Centro: ", PointText(*e.Centre));
+        report.Line("Punto comune delle rette: ", PointText(*e.Centre()));
+    } else if (e.Centre() && kind != ConicKind::EmptySet && !hasElements) {
+        report.Line("Centro: ", PointText(*e.Centre()));
     }
     const bool hyperbola = kind == ConicKind::Hyperbola;
     if (e.Axes.size() == 2) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ConicElements.h"
+#include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
 
 #include <string>
@@ -9,9 +9,6 @@
 // program's format.
 std::string EquationText(const Coefficients& terms);
 
-// "(x ; y)" in the program's number format.
-std::string PointText(PlanePoint point);
-
 // The analysis in Italian, one fact a line: the kind, the invariants, centre, radius and
 // vertex, the axes, asymptotes and lines, then the notable elements. UTF-8.
-std::string ConicReportText(const Coefficients& terms, const ConicElements& elements);
+std::string ConicReportText(const Coefficients& terms, const AnalysisResults& elements);

@@ -116,12 +116,12 @@ void TraceArc(const Arc& arc, FigureWindow window, double step, std::vector<Worl
 
 } // namespace
 
-FigureWindow DefaultWindow(const ConicElements& e) {
+FigureWindow DefaultWindow(const AnalysisResults& e) {
     switch (e.Kind) {
     case ConicKind::Ellipse:
     case ConicKind::Hyperbola:
     case ConicKind::Circle:
-        return SquareAround(*e.Centre, 2 * std::max(*e.SemiAxisA, *e.SemiAxisB));
+        return SquareAround(*e.Centre(), 2 * std::max(*e.SemiAxisA, *e.SemiAxisB));
     case ConicKind::Parabola:
         return SquareAround(*e.Vertex, 4 * *e.Parameter);
     case ConicKind::DoubleLine:
@@ -136,7 +136,7 @@ FigureWindow DefaultWindow(const ConicElements& e) {
     default:
         break;
     }
-    return SquareAround(e.Centre.value_or(PlanePoint{0, 0}), LINE_WINDOW_HALF_WIDTH);
+    return SquareAround(e.Centre().value_or(PlanePoint{0, 0}), LINE_WINDOW_HALF_WIDTH);
 }
 
 FigureWindow WithEqualUnits(FigureWindow w, double areaWidth, double areaHeight) {
@@ -171,25 +171,25 @@ std::optional<WorldSegment> ClipLine(LineCoeffs line, FigureWindow w) {
 namespace {
 
 // Every value the parametrisations use is a finite real.
-bool Traceable(const ConicElements& e) {
+bool Traceable(const AnalysisResults& e) {
     auto finite = [](PlanePoint p) { return std::isfinite(p.X) && std::isfinite(p.Y); };
     const bool points = std::all_of(e.Vertices.begin(), e.Vertices.end(), finite) &&
                         std::all_of(e.Foci.begin(), e.Foci.end(), finite);
-    return points && (!e.Centre || finite(*e.Centre)) && (!e.Vertex || finite(*e.Vertex)) &&
+    return points && (!e.Centre() || finite(*e.Centre())) && (!e.Vertex || finite(*e.Vertex)) &&
            std::isfinite(e.SemiAxisA.value_or(0)) && std::isfinite(e.SemiAxisB.value_or(0)) &&
            e.Parameter.value_or(1) > 0 && std::isfinite(e.Parameter.value_or(1));
 }
 
 } // namespace
 
-std::vector<WorldPath> TraceCurve(const ConicElements& e, FigureWindow window, double step) {
+std::vector<WorldPath> TraceCurve(const AnalysisResults& e, FigureWindow window, double step) {
     std::vector<WorldPath> paths;
     if (!(step > 0) || !Traceable(e)) {
         return paths;
     }
     const double pi = std::numbers::pi;
     if (e.Kind == ConicKind::Circle || e.Kind == ConicKind::Ellipse) {
-        const PlanePoint c = *e.Centre;
+        const PlanePoint c = *e.Centre();
         const double r = *e.SemiAxisA;
         // Half axes as vectors: to the first vertex of each axis.
         const PlanePoint major =
@@ -206,7 +206,7 @@ std::vector<WorldPath> TraceCurve(const ConicElements& e, FigureWindow window, d
             0, 2 * pi, 2 * pi / 64};
         TraceArc(arc, window, step, paths);
     } else if (e.Kind == ConicKind::Hyperbola) {
-        const PlanePoint c = *e.Centre;
+        const PlanePoint c = *e.Centre();
         const double a = *e.SemiAxisA;
         const PlanePoint major = Minus(e.Vertices[0], c);
         const PlanePoint minor = Times(*e.SemiAxisB / a, PlanePoint{-major.Y, major.X});

@@ -1,4 +1,4 @@
-#include "textui/NumberFormat.h"
+#include "conic/NumberFormat.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
-#include "analysis/ConicElements.h"
+#include "conic/ConicAnalysis.h"
 
-#include "analysis/Ellipses.h"
-#include "analysis/Hyperbolas.h"
-#include "analysis/LineEquation.h"
-#include "analysis/Parabolas.h"
-#include "textui/NumberFormat.h"
+#include "conic/CentralGeometry.h"
+#include "conic/Invariants.h"
+#include "conic/LineText.h"
+#include "conic/ParabolaGeometry.h"
 
 #include <cmath>
 #include <numbers>
@@ -83,24 +82,24 @@ CentralAxes CentralAxesOf(const ConicMatrix& m, double detA33, PlanePoint centre
             {lines.Second, EigenvectorOf(m, lambda.Larger), lambda.Larger}};
 }
 
-void AddCircle(ConicElements& elements, const ConicMatrix& m, PlanePoint centre) {
+void AddCircle(AnalysisResults& result, const ConicMatrix& m, PlanePoint centre) {
     const double r = CircleRadiusOf(m, centre);
-    elements.Radius = r;
-    elements.SemiAxisA = r;
-    elements.SemiAxisB = r;
-    elements.FocalDistance = 0;
-    elements.Eccentricity = 0;
-    elements.Foci = {centre};
-    elements.RotationDegrees = 0;
-    elements.ReducedEquation = "X² + Y² = " + RealToText(r * r);
+    result.CircleRadius = r;
+    result.SemiAxisA = r;
+    result.SemiAxisB = r;
+    result.FocalDistance = 0;
+    result.Eccentricity = 0;
+    result.Foci = {centre};
+    result.RotationDegrees = 0;
+    result.Reduced = ReducedForm{ReducedForm::Shape::Circle, r * r, 0};
 }
 
 // With the origin at the centre the conic reads l1 X^2 + l2 Y^2 + k = 0, k = MatrixDet /
 // DetA33; X runs along the major axis of an ellipse, the transverse one of a hyperbola.
-void AddCentralConic(ConicElements& elements, const ConicMatrix& m, PlanePoint centre) {
-    const bool hyperbola = elements.Kind == ConicKind::Hyperbola;
-    const double k = elements.ConicInvariants.MatrixDet / elements.ConicInvariants.DetA33;
-    const CentralAxes axes = CentralAxesOf(m, elements.ConicInvariants.DetA33, centre);
+void AddCentralConic(AnalysisResults& result, const ConicMatrix& m, PlanePoint centre) {
+    const bool hyperbola = result.Kind == ConicKind::Hyperbola;
+    const double k = result.MatrixDet / result.DetA33;
+    const CentralAxes axes = CentralAxesOf(m, result.DetA33, centre);
     const double firstSquare = -k / axes.First.Eigenvalue;
     const double secondSquare = -k / axes.Second.Eigenvalue;
     const bool firstLeads = hyperbola ? firstSquare > 0 : firstSquare >= secondSquare;
@@ -113,27 +112,27 @@ void AddCentralConic(ConicElements& elements, const ConicMatrix& m, PlanePoint c
     const double c = std::sqrt(hyperbola ? aSquare + bSquare : aSquare - bSquare);
     const Direction u = major.Along;
 
-    elements.Axes = {major.Line, minor.Line};
-    elements.SemiAxisA = a;
-    elements.SemiAxisB = b;
-    elements.FocalDistance = c;
-    elements.Eccentricity = c / a;
-    elements.Foci = {Along(centre, u, c), Along(centre, u, -c)};
-    elements.Vertices = {Along(centre, u, a), Along(centre, u, -a)};
+    result.Axes = {major.Line, minor.Line};
+    result.SemiAxisA = a;
+    result.SemiAxisB = b;
+    result.FocalDistance = c;
+    result.Eccentricity = c / a;
+    result.Foci = {Along(centre, u, c), Along(centre, u, -c)};
+    result.Vertices = {Along(centre, u, a), Along(centre, u, -a)};
     if (!hyperbola) {
-        elements.Vertices.push_back(Along(centre, minor.Along, b));
-        elements.Vertices.push_back(Along(centre, minor.Along, -b));
+        result.Vertices.push_back(Along(centre, minor.Along, b));
+        result.Vertices.push_back(Along(centre, minor.Along, -b));
     }
     const double directrixDistance = aSquare / c;
-    elements.Directrices = {PerpendicularThrough(u, Along(centre, u, directrixDistance)),
-                            PerpendicularThrough(u, Along(centre, u, -directrixDistance))};
-    elements.RotationDegrees = DegreesOf(u);
-    elements.ReducedEquation = "X²/" + RealToText(aSquare) + (hyperbola ? " - Y²/" : " + Y²/") +
-                               RealToText(bSquare) + " = 1";
+    result.Directrices = {PerpendicularThrough(u, Along(centre, u, directrixDistance)),
+                     PerpendicularThrough(u, Along(centre, u, -directrixDistance))};
+    result.RotationDegrees = DegreesOf(u);
+    result.Reduced = ReducedForm{hyperbola ? ReducedForm::Shape::Hyperbola : ReducedForm::Shape::Ellipse,
+                            aSquare, bSquare};
     if (hyperbola) {
-        const LinePair asymptotes = AsymptoteLines(m, elements.ConicInvariants.DetA33, centre);
-        elements.Asymptotes = {asymptotes.First, asymptotes.Second};
-        elements.Equilateral = std::fabs(aSquare - bSquare) < EPS_ZERO;
+        const LinePair asymptotes = AsymptoteLines(m, result.DetA33, centre);
+        result.Asymptotes = {asymptotes.First, asymptotes.Second};
+        result.Equilateral = std::fabs(aSquare - bSquare) < EPS_ZERO;
     }
 }
 
@@ -158,7 +157,7 @@ ParabolaAxisFrame AxisFrameOf(const ConicMatrix& m) {
 
 // With the origin at the vertex and X along the axis the conic reads
 // l Y^2 + 2 (a13 u.X + a23 u.Y) X = 0: the first-degree part along the axis alone is left.
-void AddParabola(ConicElements& elements, const ConicMatrix& m) {
+void AddParabola(AnalysisResults& result, const ConicMatrix& m) {
     const LineCoeffs axis = ParabolaAxis(m);
     const PlanePoint vertex = ParabolaVertex(m, axis);
     const ParabolaAxisFrame frame = AxisFrameOf(m);
@@ -167,56 +166,79 @@ void AddParabola(ConicElements& elements, const ConicMatrix& m) {
     const Direction u = slope > 0 ? Reversed(frame.Along) : frame.Along;
     const double p = std::fabs(slope);
 
-    elements.Vertex = vertex;
-    elements.Axes = {axis};
-    elements.Eccentricity = 1;
-    elements.Parameter = p;
-    elements.Foci = {Along(vertex, u, p / 2)};
-    elements.Vertices = {vertex};
-    elements.Directrices = {PerpendicularThrough(u, Along(vertex, u, -p / 2))};
-    elements.RotationDegrees = DegreesOf(u);
-    elements.ReducedEquation = "Y² = " + RealToText(2 * p) + "X";
+    result.Vertex = vertex;
+    result.Axes = {axis};
+    result.Eccentricity = 1;
+    result.Parameter = p;
+    result.Foci = {Along(vertex, u, p / 2)};
+    result.Vertices = {vertex};
+    result.Directrices = {PerpendicularThrough(u, Along(vertex, u, -p / 2))};
+    result.RotationDegrees = DegreesOf(u);
+    result.Reduced = ReducedForm{ReducedForm::Shape::Parabola, 2 * p, 0};
 }
 
-} // namespace
-
-ConicElements ComputeConicElements(const ConicMatrix& m) {
-    ConicElements elements;
-    elements.ConicInvariants = ComputeInvariants(m);
-    elements.Kind = ClassifyConic(m, elements.ConicInvariants);
-    if (elements.Kind == ConicKind::Unclassifiable) {
-        return elements;
+// What the kind's report names and the drawing's overlays draw.
+void AddReportedLines(AnalysisResults& result, const ConicMatrix& m) {
+    const PlanePoint centre{result.CentreX, result.CentreY};
+    if (result.DetA33 < 0) {
+        const LinePair lines = AsymptoteLines(m, result.DetA33, centre);
+        result.AsymptoteLine1 = lines.First;
+        result.AsymptoteLine2 = lines.Second;
     }
-    const double detA33 = elements.ConicInvariants.DetA33;
-    if (detA33 != 0) {
-        elements.Centre = ComputeCentre(m, detA33);
-    }
-    switch (elements.Kind) {
-    case ConicKind::Circle:
-        AddCircle(elements, m, *elements.Centre);
-        break;
-    case ConicKind::Ellipse:
-    case ConicKind::Hyperbola:
-        AddCentralConic(elements, m, *elements.Centre);
-        break;
+    switch (result.Kind) {
     case ConicKind::Parabola:
-        AddParabola(elements, m);
+        result.HasAxes = true;
+        result.AxisLine1 = ParabolaAxis(m);
+        result.AxisLine2 = result.AxisLine1;
         break;
-    case ConicKind::IntersectingLines: {
-        const LinePair lines = AsymptoteLines(m, detA33, *elements.Centre);
-        elements.Lines = {lines.First, lines.Second};
-        break;
-    }
     case ConicKind::DoubleLine:
-        elements.Lines = {SplitDegenerateParabola(m).First};
-        break;
     case ConicKind::ParallelLines: {
         const DegenerateParabola split = SplitDegenerateParabola(m);
-        elements.Lines = {split.First, split.Second};
+        result.AxisLine1 = split.First;
+        result.AxisLine2 = split.Second;
         break;
     }
     case ConicKind::FirstDegreeLine:
-        elements.Lines = {FirstDegreeLine(m)};
+        result.AxisLine1 = FirstDegreeLine(m);
+        result.AxisLine2 = result.AxisLine1;
+        break;
+    case ConicKind::Hyperbola:
+        result.HasAsymptotes = true;
+        [[fallthrough]];
+    case ConicKind::Ellipse: {
+        result.HasAxes = true;
+        const LinePair axes = ConicAxes(m, result.DetA33, centre);
+        result.AxisLine1 = axes.First;
+        result.AxisLine2 = axes.Second;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void AddNotableElements(AnalysisResults& result, const ConicMatrix& m) {
+    const PlanePoint centre{result.CentreX, result.CentreY};
+    switch (result.Kind) {
+    case ConicKind::Circle:
+        AddCircle(result, m, centre);
+        break;
+    case ConicKind::Ellipse:
+    case ConicKind::Hyperbola:
+        AddCentralConic(result, m, centre);
+        break;
+    case ConicKind::Parabola:
+        AddParabola(result, m);
+        break;
+    case ConicKind::IntersectingLines:
+        result.Lines = {result.AsymptoteLine1, result.AsymptoteLine2};
+        break;
+    case ConicKind::DoubleLine:
+    case ConicKind::FirstDegreeLine:
+        result.Lines = {result.AxisLine1};
+        break;
+    case ConicKind::ParallelLines:
+        result.Lines = {result.AxisLine1, result.AxisLine2};
         break;
     case ConicKind::EmptySet:
     case ConicKind::Point:
@@ -225,5 +247,26 @@ ConicElements ComputeConicElements(const ConicMatrix& m) {
     case ConicKind::Unclassifiable:
         break;
     }
-    return elements;
+}
+
+} // namespace
+
+AnalysisResults AnalyseMatrix(const ConicMatrix& m) {
+    AnalysisResults result;
+    const Invariants invariants = ComputeInvariants(m);
+    result.MatrixDet = invariants.MatrixDet;
+    result.DetA33 = invariants.DetA33;
+    result.Kind = ClassifyConic(m, invariants);
+    if (result.Kind == ConicKind::Unclassifiable) {
+        return result;
+    }
+    if (result.DetA33 != 0) {
+        const PlanePoint centre = ComputeCentre(m, result.DetA33);
+        result.HasCentre = true;
+        result.CentreX = centre.X;
+        result.CentreY = centre.Y;
+    }
+    AddReportedLines(result, m);
+    AddNotableElements(result, m);
+    return result;
 }

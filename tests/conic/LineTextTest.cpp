@@ -1,4 +1,4 @@
-#include "analysis/LineEquation.h"
+#include "conic/LineText.h"
 
 #include <gtest/gtest.h>
 #include <limits>

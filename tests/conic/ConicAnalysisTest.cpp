@@ -1,13 +1,17 @@
-#include "analysis/ConicElements.h"
+#include "conic/ConicAnalysis.h"
 
-#include "AnalysisTestSupport.h"
-#include "analysis/LineEquation.h"
+#include "conic/LineText.h"
+#include "support/ConicCoefficients.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 
 namespace {
+
+std::string ReducedText(const AnalysisResults& a) {
+    return a.Reduced ? ReducedEquationText(*a.Reduced) : std::string();
+}
 
 constexpr double NEAR = 1e-9;
 
@@ -78,7 +82,7 @@ std::vector<PlanePoint> PointsOnCurve(const ConicMatrix& m) {
 
 // The focus definitions on points of the curve: the sum or difference of the distances
 // from the foci, and the distance from each focus e times that from its directrix.
-void ExpectFocusDefinitions(const ConicMatrix& m, const ConicElements& e, const char* label) {
+void ExpectFocusDefinitions(const ConicMatrix& m, const AnalysisResults& e, const char* label) {
     const std::vector<PlanePoint> points = PointsOnCurve(m);
     ASSERT_GE(points.size(), 8u) << label;
     ASSERT_EQ(e.Foci.size(), e.Directrices.size()) << label;
@@ -121,7 +125,7 @@ struct AxisParallelCentralCase {
     bool Equilateral;
 };
 
-TEST(ComputeConicElements, AxisParallelEllipsesAndHyperbolasHaveTheirClosedFormsExactly) {
+TEST(AnalyseMatrix, AxisParallelEllipsesAndHyperbolasHaveTheirClosedFormsExactly) {
     const AxisParallelCentralCase cases[] = {
         {"4x^2 + 9y^2 - 36",
          Conic(4, 0, 9, 0, 0, -36),
@@ -188,11 +192,11 @@ TEST(ComputeConicElements, AxisParallelEllipsesAndHyperbolasHaveTheirClosedForms
          true},
     };
     for (const AxisParallelCentralCase& c : cases) {
-        const ConicElements e = ComputeConicElements(c.Matrix);
+        const AnalysisResults e = AnalyseMatrix(c.Matrix);
         const bool hyperbola = c.Kind == ConicKind::Hyperbola;
         ASSERT_EQ(e.Kind, c.Kind) << c.Equation;
-        ASSERT_TRUE(e.Centre) << c.Equation;
-        ExpectPoint(*e.Centre, c.Centre, c.Equation);
+        ASSERT_TRUE(e.Centre()) << c.Equation;
+        ExpectPoint(*e.Centre(), c.Centre, c.Equation);
         const double a = std::sqrt(c.ASquare);
         const double b = std::sqrt(c.BSquare);
         const double focal = std::sqrt(hyperbola ? c.ASquare + c.BSquare : c.ASquare - c.BSquare);
@@ -201,7 +205,7 @@ TEST(ComputeConicElements, AxisParallelEllipsesAndHyperbolasHaveTheirClosedForms
         EXPECT_DOUBLE_EQ(*e.FocalDistance, focal) << c.Equation;
         EXPECT_DOUBLE_EQ(*e.Eccentricity, focal / a) << c.Equation;
         EXPECT_EQ(*e.RotationDegrees, c.MajorAlongY ? 90 : 0) << c.Equation;
-        EXPECT_EQ(e.ReducedEquation, c.Reduced) << c.Equation;
+        EXPECT_EQ(ReducedText(e), c.Reduced) << c.Equation;
         EXPECT_EQ(e.Equilateral, c.Equilateral) << c.Equation;
 
         // Along the major axis the other coordinate is the centre's, to the last bit.
@@ -253,7 +257,7 @@ struct RotatedCentralCase {
     bool Equilateral;
 };
 
-TEST(ComputeConicElements, RotatedEllipsesAndHyperbolasMeetTheFocusDefinitions) {
+TEST(AnalyseMatrix, RotatedEllipsesAndHyperbolasMeetTheFocusDefinitions) {
     const RotatedCentralCase cases[] = {
         {"X^2/9 + Y^2/4 = 1 turned 30 degrees",
          ConicFromOwnAxes(4, 9, 0, -36, 30, {1, -2}),
@@ -329,21 +333,21 @@ TEST(ComputeConicElements, RotatedEllipsesAndHyperbolasMeetTheFocusDefinitions) 
          false},
     };
     for (const RotatedCentralCase& c : cases) {
-        const ConicElements e = ComputeConicElements(c.Matrix);
+        const AnalysisResults e = AnalyseMatrix(c.Matrix);
         ASSERT_EQ(e.Kind, c.Kind) << c.Equation;
-        EXPECT_NEAR(e.Centre->X, c.Centre.X, NEAR) << c.Equation;
-        EXPECT_NEAR(e.Centre->Y, c.Centre.Y, NEAR) << c.Equation;
+        EXPECT_NEAR(e.Centre()->X, c.Centre.X, NEAR) << c.Equation;
+        EXPECT_NEAR(e.Centre()->Y, c.Centre.Y, NEAR) << c.Equation;
         EXPECT_NEAR(*e.SemiAxisA, std::sqrt(c.ASquare), NEAR) << c.Equation;
         EXPECT_NEAR(*e.SemiAxisB, std::sqrt(c.BSquare), NEAR) << c.Equation;
         EXPECT_NEAR(*e.RotationDegrees, c.Rotation, NEAR) << c.Equation;
-        EXPECT_EQ(e.ReducedEquation, c.Reduced) << c.Equation;
+        EXPECT_EQ(ReducedText(e), c.Reduced) << c.Equation;
         EXPECT_EQ(e.Equilateral, c.Equilateral) << c.Equation;
         ExpectFocusDefinitions(c.Matrix, e, c.Equation);
         for (const PlanePoint& vertex : e.Vertices) {
             ExpectOnCurve(c.Matrix, vertex, c.Equation);
         }
         ASSERT_EQ(e.Vertices.size(), c.Kind == ConicKind::Ellipse ? 4u : 2u) << c.Equation;
-        EXPECT_NEAR(Distance(e.Vertices[0], *e.Centre), *e.SemiAxisA, NEAR) << c.Equation;
+        EXPECT_NEAR(Distance(e.Vertices[0], *e.Centre()), *e.SemiAxisA, NEAR) << c.Equation;
         // The major or transverse axis, listed first, carries the foci.
         for (const PlanePoint& focus : e.Foci) {
             EXPECT_NEAR(DistanceToLine(focus, e.Axes[0]), 0, NEAR) << c.Equation;
@@ -361,7 +365,7 @@ struct AxisParallelParabolaCase {
     const char* Reduced;
 };
 
-TEST(ComputeConicElements, AxisParallelParabolasOpenEachWayWithExactElements) {
+TEST(AnalyseMatrix, AxisParallelParabolasOpenEachWayWithExactElements) {
     // y = k (x - h)^2 + v has its focus at 1 / (4k) from the vertex and p = 1 / (2 |k|);
     // likewise x = k (y - v)^2 + h.
     const AxisParallelParabolaCase cases[] = {
@@ -407,9 +411,9 @@ TEST(ComputeConicElements, AxisParallelParabolasOpenEachWayWithExactElements) {
          "Y² = 4X"},
     };
     for (const AxisParallelParabolaCase& c : cases) {
-        const ConicElements e = ComputeConicElements(c.Matrix);
+        const AnalysisResults e = AnalyseMatrix(c.Matrix);
         ASSERT_EQ(e.Kind, ConicKind::Parabola) << c.Equation;
-        EXPECT_FALSE(e.Centre) << c.Equation;
+        EXPECT_FALSE(e.Centre()) << c.Equation;
         ExpectPoint(*e.Vertex, c.Vertex, c.Equation);
         ASSERT_EQ(e.Foci.size(), 1u) << c.Equation;
         ExpectPoint(e.Foci[0], c.Focus, c.Equation);
@@ -418,12 +422,12 @@ TEST(ComputeConicElements, AxisParallelParabolasOpenEachWayWithExactElements) {
         EXPECT_EQ(*e.RotationDegrees, c.Rotation) << c.Equation;
         ASSERT_EQ(e.Directrices.size(), 1u) << c.Equation;
         EXPECT_EQ(LineEquationText(e.Directrices[0]), c.Directrix) << c.Equation;
-        EXPECT_EQ(e.ReducedEquation, c.Reduced) << c.Equation;
+        EXPECT_EQ(ReducedText(e), c.Reduced) << c.Equation;
         ASSERT_EQ(e.Vertices.size(), 1u) << c.Equation;
         ExpectPoint(e.Vertices[0], c.Vertex, c.Equation);
         ASSERT_EQ(e.Axes.size(), 1u) << c.Equation;
         EXPECT_EQ(DistanceToLine(c.Focus, e.Axes[0]), 0) << c.Equation;
-        EXPECT_FALSE(e.SemiAxisA || e.FocalDistance || e.Radius) << c.Equation;
+        EXPECT_FALSE(e.SemiAxisA || e.FocalDistance || e.Radius()) << c.Equation;
     }
 }
 
@@ -435,7 +439,7 @@ struct RotatedParabolaCase {
     const char* Reduced;
 };
 
-TEST(ComputeConicElements, RotatedParabolasPointIntoTheCurveAndMeetTheFocusDefinition) {
+TEST(AnalyseMatrix, RotatedParabolasPointIntoTheCurveAndMeetTheFocusDefinition) {
     // Y^2 = 2 p X in axes turned by Degrees about the vertex: the focus is at p / 2 along X.
     const RotatedParabolaCase cases[] = {
         {0.5, 30, {1, 2}, 1, "Y² = 1X"},        {1.5, 135, {-2, 0}, 1, "Y² = 3X"},
@@ -447,7 +451,7 @@ TEST(ComputeConicElements, RotatedParabolasPointIntoTheCurveAndMeetTheFocusDefin
             "p " + std::to_string(c.Parameter) + " at " + std::to_string(c.Degrees) + " degrees";
         const ConicMatrix m =
             ConicFromOwnAxes(0, c.Scale, -2 * c.Parameter * c.Scale, 0, c.Degrees, c.Vertex);
-        const ConicElements e = ComputeConicElements(m);
+        const AnalysisResults e = AnalyseMatrix(m);
         ASSERT_EQ(e.Kind, ConicKind::Parabola) << label;
         EXPECT_NEAR(e.Vertex->X, c.Vertex.X, NEAR) << label;
         EXPECT_NEAR(e.Vertex->Y, c.Vertex.Y, NEAR) << label;
@@ -456,12 +460,12 @@ TEST(ComputeConicElements, RotatedParabolasPointIntoTheCurveAndMeetTheFocusDefin
         const double t = c.Degrees * std::numbers::pi / 180;
         EXPECT_NEAR(e.Foci[0].X, c.Vertex.X + c.Parameter / 2 * std::cos(t), NEAR) << label;
         EXPECT_NEAR(e.Foci[0].Y, c.Vertex.Y + c.Parameter / 2 * std::sin(t), NEAR) << label;
-        EXPECT_EQ(e.ReducedEquation, c.Reduced) << label;
+        EXPECT_EQ(ReducedText(e), c.Reduced) << label;
         ExpectFocusDefinitions(m, e, label.c_str());
     }
 }
 
-TEST(ComputeConicElements, ACircleHasItsCentreForOnlyFocusAndNoDirectrix) {
+TEST(AnalyseMatrix, ACircleHasItsCentreForOnlyFocusAndNoDirectrix) {
     struct CircleCase {
         const char* Equation;
         ConicMatrix Matrix;
@@ -475,10 +479,10 @@ TEST(ComputeConicElements, ACircleHasItsCentreForOnlyFocusAndNoDirectrix) {
         {"-x^2 - y^2 + 2", Conic(-1, 0, -1, 0, 0, 2), {0, 0}, std::sqrt(2.0), "X² + Y² = 2"},
     };
     for (const CircleCase& c : cases) {
-        const ConicElements e = ComputeConicElements(c.Matrix);
+        const AnalysisResults e = AnalyseMatrix(c.Matrix);
         ASSERT_EQ(e.Kind, ConicKind::Circle) << c.Equation;
-        ExpectPoint(*e.Centre, c.Centre, c.Equation);
-        EXPECT_DOUBLE_EQ(*e.Radius, c.Radius) << c.Equation;
+        ExpectPoint(*e.Centre(), c.Centre, c.Equation);
+        EXPECT_DOUBLE_EQ(*e.Radius(), c.Radius) << c.Equation;
         EXPECT_DOUBLE_EQ(*e.SemiAxisA, c.Radius) << c.Equation;
         EXPECT_DOUBLE_EQ(*e.SemiAxisB, c.Radius) << c.Equation;
         EXPECT_EQ(*e.FocalDistance, 0) << c.Equation;
@@ -487,11 +491,11 @@ TEST(ComputeConicElements, ACircleHasItsCentreForOnlyFocusAndNoDirectrix) {
         ASSERT_EQ(e.Foci.size(), 1u) << c.Equation;
         ExpectPoint(e.Foci[0], c.Centre, c.Equation);
         EXPECT_TRUE(e.Vertices.empty() && e.Directrices.empty() && e.Axes.empty()) << c.Equation;
-        EXPECT_EQ(e.ReducedEquation, c.Reduced) << c.Equation;
+        EXPECT_EQ(ReducedText(e), c.Reduced) << c.Equation;
     }
 }
 
-TEST(ComputeConicElements, DegenerateAndFirstDegreeKindsHaveNoFociButTheirLines) {
+TEST(AnalyseMatrix, DegenerateAndFirstDegreeKindsHaveNoFociButTheirLines) {
     struct DegenerateCase {
         const char* Equation;
         ConicMatrix Matrix;
@@ -516,16 +520,16 @@ TEST(ComputeConicElements, DegenerateAndFirstDegreeKindsHaveNoFociButTheirLines)
          false, 0},
     };
     for (const DegenerateCase& c : cases) {
-        const ConicElements e = ComputeConicElements(c.Matrix);
+        const AnalysisResults e = AnalyseMatrix(c.Matrix);
         ASSERT_EQ(e.Kind, c.Kind) << c.Equation;
-        EXPECT_EQ(e.Centre.has_value(), c.HasCentre) << c.Equation;
+        EXPECT_EQ(e.Centre().has_value(), c.HasCentre) << c.Equation;
         EXPECT_TRUE(e.Foci.empty() && e.Vertices.empty() && e.Directrices.empty() &&
                     e.Axes.empty() && e.Asymptotes.empty())
             << c.Equation;
         EXPECT_FALSE(e.Eccentricity || e.RotationDegrees || e.SemiAxisA || e.Parameter ||
-                     e.Vertex || e.Radius)
+                     e.Vertex || e.Radius())
             << c.Equation;
-        EXPECT_TRUE(e.ReducedEquation.empty()) << c.Equation;
+        EXPECT_TRUE(ReducedText(e).empty()) << c.Equation;
         ASSERT_EQ(e.Lines.size(), c.LineCount) << c.Equation;
         // Each line lies on the conic: two of its points satisfy the equation.
         for (const LineCoeffs& line : e.Lines) {
@@ -536,47 +540,47 @@ TEST(ComputeConicElements, DegenerateAndFirstDegreeKindsHaveNoFociButTheirLines)
             }
         }
     }
-    const ConicElements point = ComputeConicElements(Conic(1, 0, 1, -2, -4, 5));
-    ExpectPoint(*point.Centre, {1, 2}, "the point");
+    const AnalysisResults point = AnalyseMatrix(Conic(1, 0, 1, -2, -4, 5));
+    ExpectPoint(*point.Centre(), {1, 2}, "the point");
 }
 
-TEST(ComputeConicElements, FollowsTheProgramsToleranceAtItsEdge) {
+TEST(AnalyseMatrix, FollowsTheProgramsToleranceAtItsEdge) {
     // a^2 - b^2 of x^2 - (1 + d) y^2 - 1 is about d.
-    EXPECT_TRUE(ComputeConicElements(Conic(1, 0, -(1 + 5e-11), 0, 0, -1)).Equilateral);
-    EXPECT_FALSE(ComputeConicElements(Conic(1, 0, -(1 + 2e-10), 0, 0, -1)).Equilateral);
+    EXPECT_TRUE(AnalyseMatrix(Conic(1, 0, -(1 + 5e-11), 0, 0, -1)).Equilateral);
+    EXPECT_FALSE(AnalyseMatrix(Conic(1, 0, -(1 + 2e-10), 0, 0, -1)).Equilateral);
 
     // DetA33 zeroed: the program takes it as the parabola x^2 + y = 0.
-    const ConicElements parabola = ComputeConicElements(Conic(1, 0, 1e-11, 0, 1, 0));
+    const AnalysisResults parabola = AnalyseMatrix(Conic(1, 0, 1e-11, 0, 1, 0));
     ASSERT_EQ(parabola.Kind, ConicKind::Parabola);
     ExpectPoint(*parabola.Vertex, {0, 0}, "nearly x^2 + y");
     ExpectPoint(parabola.Foci[0], {0, -0.25}, "nearly x^2 + y");
     EXPECT_EQ(*parabola.RotationDegrees, -90);
-    EXPECT_EQ(parabola.ReducedEquation, "Y² = 1X");
+    EXPECT_EQ(ReducedText(parabola), "Y² = 1X");
 
     // DetA33 just above the tolerance: an ellipse, however long.
     const ConicMatrix longEllipse = Conic(1, 0, 2e-10, 0, 0, -1);
-    const ConicElements ellipse = ComputeConicElements(longEllipse);
+    const AnalysisResults ellipse = AnalyseMatrix(longEllipse);
     ASSERT_EQ(ellipse.Kind, ConicKind::Ellipse);
     EXPECT_EQ(*ellipse.RotationDegrees, 90);
-    EXPECT_EQ(ellipse.ReducedEquation, "X²/5000000000 + Y²/1 = 1");
+    EXPECT_EQ(ReducedText(ellipse), "X²/5000000000 + Y²/1 = 1");
     EXPECT_DOUBLE_EQ(*ellipse.SemiAxisA, std::sqrt(5e9));
 
     // An xy term just above zero turns the axes by a hair, and the foci follow.
     const ConicMatrix nearlyParallel = Conic(1, 2e-9, 4, 0, 0, -4);
-    const ConicElements turned = ComputeConicElements(nearlyParallel);
+    const AnalysisResults turned = AnalyseMatrix(nearlyParallel);
     ASSERT_EQ(turned.Kind, ConicKind::Ellipse);
     EXPECT_NEAR(*turned.RotationDegrees, 0, 1e-6);
     EXPECT_NE(*turned.RotationDegrees, 0);
     ExpectFocusDefinitions(nearlyParallel, turned, "x^2 + 2e-9 xy + 4y^2 - 4");
 }
 
-TEST(ComputeConicElements, ValuesBeyondTheRealsStaySoAndShowAsUndetermined) {
+TEST(AnalyseMatrix, ValuesBeyondTheRealsStaySoAndShowAsUndetermined) {
     // Finite invariants, semi-axes beyond the largest double.
-    const ConicElements e = ComputeConicElements(Conic(1e-5, 0, 2e-5, 0, 0, -1e304));
+    const AnalysisResults e = AnalyseMatrix(Conic(1e-5, 0, 2e-5, 0, 0, -1e304));
     ASSERT_EQ(e.Kind, ConicKind::Ellipse);
     EXPECT_FALSE(std::isfinite(*e.SemiAxisA));
     EXPECT_FALSE(std::isfinite(*e.Eccentricity));
-    EXPECT_EQ(e.ReducedEquation, "X²/indefinito + Y²/indefinito = 1");
+    EXPECT_EQ(ReducedText(e), "X²/indefinito + Y²/indefinito = 1");
     EXPECT_EQ(e.Foci.size(), 2u);
 }
 

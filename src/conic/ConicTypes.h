@@ -23,15 +23,3 @@ struct LinePair {
 struct PlanePoint {
     double X = 0, Y = 0;
 };
-
-// What the analysis leaves for the drawing; each outcome writes only what its kind has.
-struct AnalysisResults {
-    double MatrixDet = 0;
-    double DetA33 = 0;
-    double CentreX = 0, CentreY = 0;
-    LineCoeffs AxisLine1, AxisLine2;
-    LineCoeffs AsymptoteLine1, AsymptoteLine2;
-    double CircleRadius = 0;
-    bool HasAxes = false;
-    bool HasAsymptotes = false;
-};

@@ -1,6 +1,6 @@
-#include "analysis/Classification.h"
+#include "conic/Invariants.h"
 
-#include "AnalysisTestSupport.h"
+#include "support/ConicCoefficients.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "conic/ConicAnalysis.h"
+
+#include <string>
+#include <vector>
+
+// One line of the elements, in UTF-8: a label and, from a fixed column, its value.
+struct ElementLine {
+    std::string Label;
+    std::string Value;
+    bool operator==(const ElementLine&) const = default;
+};
+
+// "(x ; y)" in the program's number format.
+std::string PointText(PlanePoint point);
+
+// The elements a kind has, in the elements screen's order; for a kind without foci the one
+// line that says so. Numbers in the program's number format, lines as the line-equation
+// writer writes them; never more lines than the screen holds between the kind and the pause.
+std::vector<ElementLine> ElementLines(const AnalysisResults& elements);
