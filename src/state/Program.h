@@ -1,18 +1,22 @@
 #pragma once
 
 #include "conic/ConicAnalysis.h"
+#include "conic/ExactConic.h"
 #include "platform/Machine.h"
 #include "state/GraphConfig.h"
 #include "state/PlotTypes.h"
 #include "state/SaveMemory.h"
 
 #include <cstdint>
+#include <optional>
 
 // All program-wide state; every operation receives it by reference.
 struct Program {
     explicit Program(Machine& pc) : Pc(pc) {}
 
     ConicMatrix Matrix;
+    // The full edition's coefficients as typed, exactly; none in the demo edition.
+    std::optional<ExactTerms> Exact;
     AnalysisResults Analysis;
     PlotRegion Region;
     PlotFrame Frame;
