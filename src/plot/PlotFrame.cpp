@@ -30,6 +30,55 @@ void DrawLegend(Program& p, int th) {
     g.DrawText(0, 9 * th, "<ESC>=STOP");
 }
 
+enum class Axis { X, Y };
+
+// The Cartesian axis along `axis` where the window holds the other coordinate's 0 (and the
+// axes are drawn), its ticks on that line (at the window's edge without it), and the unit's
+// label in the text column; false where the unit is too large to tick.
+bool DrawAxisAndTicks(Program& p, Axis axis, int th) {
+    Graphics& g = p.Pc.Gfx;
+    const PlotFrame& f = p.Frame;
+    const PlotRegion& r = p.Region;
+    const bool alongX = axis == Axis::X;
+    const double acrossMin = alongX ? r.YMin : r.XMin;
+    const double acrossMax = alongX ? r.YMax : r.XMax;
+    int line = alongX ? f.AreaHeight : -1;
+    if (acrossMin < 0 && acrossMax > 0 && p.Config.DrawCartesianAxes) {
+        if (alongX) {
+            line = RowOf(p, 0);
+            g.DrawLine(0, line, f.LastColumn, line);
+        } else {
+            line = ColumnOf(p, 0);
+            g.DrawLine(line, 0, line, f.LastRow);
+        }
+    }
+    const double min = alongX ? r.XMin : r.YMin;
+    const TickUnit unit = ChooseTickUnit((alongX ? r.XMax : r.YMax) - min);
+    if (!(unit.Unit <= LARGEST_UNIT)) {
+        return false;
+    }
+    const double unitsPerPixel = alongX ? f.UnitsPerPixelX : f.UnitsPerPixelY;
+    const double spacing = unit.Unit / unitsPerPixel;
+    const double offset = FirstTickOffset(min, unit.Unit, unitsPerPixel);
+    for (int i = 0; i <= unit.Count; ++i) {
+        const int tick = Round(offset + i * spacing);
+        if (alongX) {
+            g.DrawLine(tick, line - 1, tick, line - 2);
+        } else {
+            g.DrawLine(line + 1, f.LastRow - tick, line + 2, f.LastRow - tick);
+        }
+    }
+    if (alongX) {
+        g.SetView(0, 0, f.AreaLeft - 2, f.AreaBottom + 1, true);
+        g.DrawText(0, g.MaxY() - 3 * th, "ux =" + UnitText(unit.Unit));
+    } else {
+        g.SetView(0, 0, f.AreaLeft - 1, f.AreaBottom, true);
+        g.DrawText(0, f.AreaBottom - 2 * th, "uy =" + UnitText(unit.Unit));
+    }
+    SetViewToArea(p);
+    return true;
+}
+
 } // namespace
 
 std::int16_t AreaWidthFor(int areaHeight, double aspect, int maxX) {
@@ -118,50 +167,9 @@ void SetUpPlotFrame(Program& p) {
 }
 
 void DrawAxesAndUnits(Program& p) {
-    Graphics& g = p.Pc.Gfx;
-    const PlotFrame& f = p.Frame;
-    const PlotRegion& r = p.Region;
     const int th = TextLineHeight(p);
-    const bool axes = p.Config.DrawCartesianAxes;
-
     SetViewToArea(p);
-    int axisRow = f.AreaHeight;
-    if (r.YMin < 0 && r.YMax > 0 && axes) {
-        axisRow = RowOf(p, 0);
-        g.DrawLine(0, axisRow, f.LastColumn, axisRow);
-    }
-    TickUnit x = ChooseTickUnit(r.XMax - r.XMin);
-    if (!(x.Unit <= LARGEST_UNIT)) {
+    if (!DrawAxisAndTicks(p, Axis::X, th) || !DrawAxisAndTicks(p, Axis::Y, th)) {
         p.OverflowFlag = true;
-        return;
     }
-    const double xSpacing = x.Unit / f.UnitsPerPixelX;
-    const double xOffset = FirstTickOffset(r.XMin, x.Unit, f.UnitsPerPixelX);
-    for (int i = 0; i <= x.Count; ++i) {
-        const int c = Round(xOffset + i * xSpacing);
-        g.DrawLine(c, axisRow - 1, c, axisRow - 2);
-    }
-    g.SetView(0, 0, f.AreaLeft - 2, f.AreaBottom + 1, true);
-    g.DrawText(0, g.MaxY() - 3 * th, "ux =" + UnitText(x.Unit));
-    SetViewToArea(p);
-
-    int axisCol = -1;
-    if (r.XMin < 0 && r.XMax > 0 && axes) {
-        axisCol = ColumnOf(p, 0);
-        g.DrawLine(axisCol, 0, axisCol, f.LastRow);
-    }
-    TickUnit y = ChooseTickUnit(r.YMax - r.YMin);
-    if (!(y.Unit <= LARGEST_UNIT)) {
-        p.OverflowFlag = true;
-        return;
-    }
-    const double ySpacing = y.Unit / f.UnitsPerPixelY;
-    const double yOffset = FirstTickOffset(r.YMin, y.Unit, f.UnitsPerPixelY);
-    for (int i = 0; i <= y.Count; ++i) {
-        const int row = f.LastRow - Round(yOffset + i * ySpacing);
-        g.DrawLine(axisCol + 1, row, axisCol + 2, row);
-    }
-    g.SetView(0, 0, f.AreaLeft - 1, f.AreaBottom, true);
-    g.DrawText(0, f.AreaBottom - 2 * th, "uy =" + UnitText(y.Unit));
-    SetViewToArea(p);
 }
