@@ -14,10 +14,7 @@ void WriteCentreCoordinates(Program& p, int firstRow) {
 
 void WriteConicAxes(Program& p) {
     WriteAt(p, 1, 9, "Equazioni degli assi:");
-    p.Pc.Con.MoveCursor(5, 10);
-    WriteLineEquation(p, p.Analysis.AxisLine1);
-    p.Pc.Con.MoveCursor(5, 11);
-    WriteLineEquation(p, p.Analysis.AxisLine2);
+    WriteLinePair(p, 5, 10, p.Analysis.AxisLine1, p.Analysis.AxisLine2);
 }
 
 void ReportPoint(Program& p) {

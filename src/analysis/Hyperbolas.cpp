@@ -8,10 +8,7 @@
 void ReportDegenerateHyperbola(Program& p) {
     WriteAt(p, 41, 1, "IPERBOLE DEGENERE");
     WriteAt(p, 1, 5, "Questa conica si spezza nelle rette di equazioni:");
-    p.Pc.Con.MoveCursor(5, 6);
-    WriteLineEquation(p, p.Analysis.AsymptoteLine1);
-    p.Pc.Con.MoveCursor(5, 7);
-    WriteLineEquation(p, p.Analysis.AsymptoteLine2);
+    WriteLinePair(p, 5, 6, p.Analysis.AsymptoteLine1, p.Analysis.AsymptoteLine2);
 }
 
 void ReportHyperbola(Program& p) {
@@ -21,8 +18,5 @@ void ReportHyperbola(Program& p) {
     WriteCentreCoordinates(p, 5);
     WriteConicAxes(p);
     WriteAt(p, 1, 15, "Equazioni degli asintoti:");
-    p.Pc.Con.MoveCursor(5, 17);
-    WriteLineEquation(p, results.AsymptoteLine1);
-    p.Pc.Con.MoveCursor(5, 18);
-    WriteLineEquation(p, results.AsymptoteLine2);
+    WriteLinePair(p, 5, 17, results.AsymptoteLine1, results.AsymptoteLine2);
 }

@@ -37,10 +37,7 @@ void ReportDegenerateParabola(Program& p) {
         return;
     }
     WriteAt(p, 1, 5, "Questa conica si \"spezza\" nelle due rette parallele");
-    p.Pc.Con.MoveCursor(30, 6);
-    WriteLineEquation(p, results.AxisLine1);
-    p.Pc.Con.MoveCursor(30, 7);
-    WriteLineEquation(p, results.AxisLine2);
+    WriteLinePair(p, 30, 6, results.AxisLine1, results.AxisLine2);
 }
 
 void ReportFirstDegree(Program& p) {
