@@ -143,6 +143,14 @@ double Polynomial::At(double t) const {
     return value;
 }
 
+Surd Polynomial::At(const Surd& t) const {
+    Surd value = RationalSurd(0);
+    for (int power = Degree(); power >= 0; --power) {
+        value = *Sum(*Product(value, t), RationalSurd((*this)[power]));
+    }
+    return value;
+}
+
 Polynomial Polynomial::operator+(const Polynomial& other) const {
     std::vector<Rational> sum(static_cast<std::size_t>(std::max(Degree(), other.Degree()) + 1));
     for (std::size_t i = 0; i < sum.size(); ++i) {

@@ -18,6 +18,8 @@ public:
     const Rational& operator[](int power) const;
     Rational At(const Rational& t) const;
     double At(double t) const;
+    // At t = p + q√r the value has the same radicand.
+    Surd At(const Surd& t) const;
 
     Polynomial operator+(const Polynomial& other) const;
     Polynomial operator*(const Polynomial& other) const;

@@ -1,0 +1,203 @@
+#include "conic/Pencil.h"
+
+#include "conic/NumberFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+// The sign of p at the member's k, exactly where k is exact.
+int SignAt(const Polynomial& p, const RealRoot& k) {
+    if (k.Exact) {
+        return SignOf(p.At(*k.Exact));
+    }
+    const double value = p.At(k.Value);
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+// The sign for k = ∞: that of C2's own value, the coefficient of k^degree.
+int SignAtInfinity(const Polynomial& p, int degree) {
+    return p[degree].sign();
+}
+
+int SignAt(const Polynomial& p, int degree, const PencilMember& member) {
+    return member.IsInfinite() ? SignAtInfinity(p, degree) : SignAt(p, *member.K);
+}
+
+PencilMembers Keeping(PencilMembers members, const auto& keep) {
+    std::erase_if(members.Members, [&](const PencilMember& m) { return !keep(m); });
+    return members;
+}
+
+bool SameMember(const PencilMember& x, const PencilMember& y) {
+    if (x.IsInfinite() || y.IsInfinite()) {
+        return x.IsInfinite() == y.IsInfinite();
+    }
+    if (x.K->Exact && y.K->Exact) {
+        return *x.K->Exact == *y.K->Exact;
+    }
+    return x.K->Value == y.K->Value;
+}
+
+// "(1 + 2k)", "2k", "-3": a coefficient c0 + c1·k, with its sign apart.
+struct SignedText {
+    bool Negative = false;
+    std::string Magnitude; // "" for a factor of 1 before a variable
+};
+
+SignedText CoefficientText(const Polynomial& t, bool beforeVariable) {
+    const Rational& c0 = t[0];
+    const Rational& c1 = t[1];
+    if (c1 == 0 || c0 == 0) {
+        const Rational c = c1 == 0 ? c0 : c1;
+        const Rational magnitude = c < 0 ? Rational(-c) : c;
+        std::string text =
+            magnitude == 1 && (beforeVariable || c1 != 0) ? "" : RationalText(magnitude);
+        return {c < 0, c1 == 0 ? text : text + "k"};
+    }
+    const Rational magnitude1 = c1 < 0 ? Rational(-c1) : c1;
+    return {false, "(" + RationalText(c0) + (c1 < 0 ? " - " : " + ") +
+                       (magnitude1 == 1 ? "" : RationalText(magnitude1)) + "k)"};
+}
+
+} // namespace
+
+std::array<Polynomial, 6> PencilTerms(const Pencil& pencil) {
+    std::array<Polynomial, 6> terms;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        terms[i] = Linear(pencil.First[i], pencil.Second[i]);
+    }
+    return terms;
+}
+
+std::string PencilEquationText(const Pencil& pencil) {
+    static const char* const VARIABLES[] = {"x²", "xy", "y²", "x", "y", ""};
+    const std::array<Polynomial, 6> terms = PencilTerms(pencil);
+    std::string text;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (terms[i].Degree() < 0) {
+            continue;
+        }
+        const bool variable = *VARIABLES[i] != '\0';
+        const SignedText c = CoefficientText(terms[i], variable);
+        text += text.empty() ? (c.Negative ? "-" : "") : (c.Negative ? " - " : " + ");
+        const std::string magnitude = c.Magnitude.empty() && !variable ? "1" : c.Magnitude;
+        text += magnitude + VARIABLES[i];
+    }
+    return (text.empty() ? "0" : text) + " = 0";
+}
+
+Polynomial PencilTrace(const Pencil& pencil) {
+    const std::array<Polynomial, 6> t = PencilTerms(pencil);
+    return t[0] + t[2];
+}
+
+Polynomial PencilDetA33(const Pencil& pencil) {
+    const std::array<Polynomial, 6> t = PencilTerms(pencil);
+    return t[0] * t[2] + (t[1] * t[1]).Scaled(Rational(-1, 4));
+}
+
+Polynomial PencilDeterminant(const Pencil& pencil) {
+    const std::array<Polynomial, 6> t = PencilTerms(pencil);
+    const Polynomial a = t[0], halfB = t[1].Scaled(Rational(1, 2)), c = t[2];
+    const Polynomial halfD = t[3].Scaled(Rational(1, 2)), halfE = t[4].Scaled(Rational(1, 2));
+    const Polynomial f = t[5];
+    const Rational minus = -1;
+    return a * (c * f + (halfE * halfE).Scaled(minus)) +
+           halfB * (halfB * f + (halfE * halfD).Scaled(minus)).Scaled(minus) +
+           halfD * (halfB * halfE + (c * halfD).Scaled(minus));
+}
+
+std::array<double, 6> MemberTerms(const Pencil& pencil, const PencilMember& member) {
+    std::array<double, 6> terms{};
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        terms[i] = member.IsInfinite()
+                       ? ToDouble(pencil.Second[i])
+                       : ToDouble(pencil.First[i]) + member.K->Value * ToDouble(pencil.Second[i]);
+    }
+    if (const std::optional<ExactTerms> exact = ExactMemberTerms(pencil, member)) {
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            terms[i] = ToDouble((*exact)[i]);
+        }
+    }
+    return terms;
+}
+
+std::optional<ExactTerms> ExactMemberTerms(const Pencil& pencil, const PencilMember& member) {
+    if (member.IsInfinite()) {
+        return pencil.Second;
+    }
+    if (!member.K->Exact || !member.K->Exact->IsRational()) {
+        return std::nullopt;
+    }
+    ExactTerms terms;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        terms[i] = pencil.First[i] + member.K->Exact->P * pencil.Second[i];
+    }
+    return terms;
+}
+
+std::string MemberKText(const PencilMember& member) {
+    if (member.IsInfinite()) {
+        return "k = ∞";
+    }
+    return member.K->Exact ? "k = " + SurdText(*member.K->Exact)
+                           : "k ≈ " + RealToText(member.K->Value);
+}
+
+PencilMembers MembersWhere(const Polynomial& p, int degree) {
+    if (p.Degree() < 0) {
+        return {true, {}};
+    }
+    PencilMembers members;
+    for (const RealRoot& root : RealRoots(p)) {
+        members.Members.push_back({root});
+    }
+    if (p.Degree() < degree) {
+        members.Members.push_back({});
+    }
+    return members;
+}
+
+PencilMembers DegenerateMembers(const Pencil& pencil) {
+    return MembersWhere(PencilDeterminant(pencil), 3);
+}
+
+PencilMembers ParabolaMembers(const Pencil& pencil) {
+    const Polynomial determinant = PencilDeterminant(pencil);
+    return Keeping(MembersWhere(PencilDetA33(pencil), 2),
+                   [&](const PencilMember& m) { return SignAt(determinant, 3, m) != 0; });
+}
+
+PencilMembers CircleMembers(const Pencil& pencil) {
+    const std::array<Polynomial, 6> t = PencilTerms(pencil);
+    const PencilMembers equalSquares = MembersWhere(t[0] + t[2].Scaled(-1), 1);
+    const PencilMembers noProduct = MembersWhere(t[1], 1);
+    PencilMembers both;
+    if (equalSquares.Every || noProduct.Every) {
+        both = equalSquares.Every ? noProduct : equalSquares;
+    } else {
+        for (const PencilMember& m : equalSquares.Members) {
+            if (std::any_of(noProduct.Members.begin(), noProduct.Members.end(),
+                            [&](const PencilMember& n) { return SameMember(m, n); })) {
+                both.Members.push_back(m);
+            }
+        }
+    }
+    return Keeping(both, [&](const PencilMember& m) { return SignAt(t[0], 1, m) != 0; });
+}
+
+PencilMembers EquilateralMembers(const Pencil& pencil) {
+    const Polynomial detA33 = PencilDetA33(pencil);
+    const Polynomial determinant = PencilDeterminant(pencil);
+    return Keeping(MembersWhere(PencilTrace(pencil), 1), [&](const PencilMember& m) {
+        return SignAt(detA33, 2, m) < 0 && SignAt(determinant, 3, m) != 0;
+    });
+}
+
+PencilMembers MembersThrough(const Pencil& pencil, const Rational& x, const Rational& y) {
+    auto valueAt = [&](const ExactTerms& t) {
+        return t[0] * x * x + t[1] * x * y + t[2] * y * y + t[3] * x + t[4] * y + t[5];
+    };
+    return MembersWhere(Linear(valueAt(pencil.First), valueAt(pencil.Second)), 1);
+}
