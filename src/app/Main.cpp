@@ -1,5 +1,5 @@
 #include "app/ProgramFlow.h"
-#include "hosts/Launcher.h"
+#include "hosts/launcher/Launcher.h"
 #include "state/Program.h"
 #include "storage/SaveDrawing.h"
 

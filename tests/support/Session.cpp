@@ -1,7 +1,7 @@
 #include "support/Session.h"
 
 #include "app/ProgramFlow.h"
-#include "hosts/Launcher.h"
+#include "hosts/launcher/Launcher.h"
 #include "state/Program.h"
 
 #include <fstream>

@@ -7,9 +7,9 @@
 // Drive C: is the dump folder unless given. Exit code 0 once the script is used up.
 
 #include "app/ProgramFlow.h"
-#include "hosts/Dumps.h"
-#include "hosts/LaunchOptions.h"
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/Dumps.h"
+#include "hosts/common/ScriptKeys.h"
+#include "hosts/launcher/LaunchOptions.h"
 #include "platform/Machine.h"
 #include "platform/Png.h"
 #include "platform/PrintScreen.h"
