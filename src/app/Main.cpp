@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     }
     return Launch(
         options,
-        [](Machine& pc) {
+        [&options](Machine& pc) {
             Program program(pc);
+            program.FullEdition = options.FullEdition;
             RunProgram(program);
         },
         PICTURE_TAG);

@@ -78,7 +78,6 @@ KeyScript ParsedOrThrow(const std::string& keys) {
 
 int Run(const LaunchOptions& options) {
     MachineSettings settings{options.Adapter, options.Drives, options.PrintCommand};
-    settings.FullEdition = options.FullEdition;
     settings.Drives.try_emplace('C', options.DumpDir);
     for (auto& [letter, path] : settings.Drives) {
         path = std::filesystem::absolute(path);
@@ -88,6 +87,7 @@ int Run(const LaunchOptions& options) {
     Machine machine(host, settings);
     try {
         Program program(machine);
+        program.FullEdition = options.FullEdition;
         RunProgram(program);
     } catch (const ProgramExit& exit) {
         return exit.Code;

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-// The command line: options of the emulated machine, never of the program itself.
+// The command line: options of the emulated machine, and the edition the program runs as.
 struct LaunchOptions {
     std::string Frontend; // window | terminal | headless; empty: window when a display is there
     int Adapter = 9;

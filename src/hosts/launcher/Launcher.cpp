@@ -142,7 +142,6 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
                   std::string_view pictureTag) {
     try {
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
-        settings.FullEdition = options.FullEdition;
         CreateDumpDir(options.DumpDir);
         HostOptions hostOptions{Script(options),         options.DumpDir,
                                 options.Scale,           options.TerminalGraphics,
