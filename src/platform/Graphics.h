@@ -128,7 +128,7 @@ private:
     bool xor_ = false;
     TextStyle style_;
     // Captures are remembered too, so that a shown image brings back its texts.
-    mutable TextRecord texts_;
+    mutable GfxTextRecord texts_;
     ScaledFont font_; // style_ as last drawn with
     // Set by failed operations, const ones included, until it is read.
     mutable int lastError_ = GR_OK;
