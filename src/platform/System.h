@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AdapterNumbers.h"
 #include "platform/FileSystem.h"
 #include "platform/PrintCommand.h"
 
@@ -12,7 +13,7 @@
 // How the emulated PC is set up by the launcher. The program sees it only through the
 // machine: detection finds the adapter.
 struct MachineSettings {
-    int Adapter = 9;                              // what graphics detection finds; 0: none
+    int Adapter = VGA;                            // what graphics detection finds; 0: none
     std::map<char, std::filesystem::path> Drives; // 'C' is the start directory
     std::string PrintCommand;                     // run with the printed file's path
     std::shared_ptr<FileCalls> Calls = nullptr;   // the drives' file calls; none: the host's
