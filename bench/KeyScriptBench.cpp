@@ -1,6 +1,6 @@
 // What a long key script costs: parse time per key, and the heap its parsed form keeps.
 
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/ScriptKeys.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

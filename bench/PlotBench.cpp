@@ -1,4 +1,4 @@
-#include "hosts/ScreenImage.h"
+#include "hosts/common/ScreenImage.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Png.h"
 #include "plot/CurveTracing.h"

@@ -1,8 +1,8 @@
 // Whole sessions of the real program through the launcher and the headless host.
 #include "app/ProgramFlow.h"
-#include "hosts/LaunchOptions.h"
-#include "hosts/Launcher.h"
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/ScriptKeys.h"
+#include "hosts/launcher/LaunchOptions.h"
+#include "hosts/launcher/Launcher.h"
 #include "state/Program.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@ set(installed_dir ${CMAKE_BINARY_DIR}/installed)
 # The icon: drawn at build time by the program's own device and tracer.
 add_library(travesi_icon_drawing STATIC ${packaging_dir}/IconDrawing.cpp)
 target_include_directories(travesi_icon_drawing PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(travesi_icon_drawing PUBLIC travesi_program travesi_hosts)
+target_link_libraries(travesi_icon_drawing PUBLIC travesi_program travesi_headless_host)
 add_executable(travesi_draw_icons ${packaging_dir}/DrawIcons.cpp)
 target_link_libraries(travesi_draw_icons PRIVATE travesi_icon_drawing)
 set(icons_dir ${installed_dir}/icons)

@@ -27,9 +27,13 @@ travesi_library(travesi_platform DIRS platform platform/web LIBS travesi_fonts
                 EXCLUDE ${web_replaced})
 target_include_directories(travesi_platform SYSTEM PRIVATE ${TRAVESI_STB_DIR})
 travesi_program_libraries()
-travesi_library(travesi_hosts DIRS hosts hosts/headless hosts/web LIBS travesi_platform
-                EXCLUDE ".*/hosts/FrontEndModule\\.cpp$")
-target_compile_definitions(travesi_hosts PUBLIC TRAVESI_HAS_WEB=1)
+travesi_library(travesi_host_common DIRS hosts/common LIBS travesi_platform)
+travesi_library(travesi_headless_host DIRS hosts/headless LIBS travesi_host_common)
+travesi_library(travesi_web_host DIRS hosts/web LIBS travesi_host_common)
+# The launcher starts the page instead of loading the desktop's front-end modules.
+travesi_library(travesi_launcher DIRS hosts/launcher hosts/launcher/web
+                LIBS travesi_web_host travesi_headless_host travesi_host_common
+                EXCLUDE ".*/hosts/launcher/(BuildFrontEnds|FrontEndModule)\\.cpp$")
 
 set(page_dir ${CMAKE_SOURCE_DIR}/src/hosts/web/page)
 set(page_files travesi.html travesi-page.js)
@@ -44,7 +48,7 @@ add_custom_target(travesi_page DEPENDS ${page_outputs})
 
 add_executable(travesi_web src/app/Main.cpp)
 set_target_properties(travesi_web PROPERTIES OUTPUT_NAME travesi SUFFIX .js)
-target_link_libraries(travesi_web PRIVATE travesi_program travesi_hosts)
+target_link_libraries(travesi_web PRIVATE travesi_program travesi_launcher)
 target_compile_definitions(travesi_web PRIVATE TRAVESI_VERSION="${PROJECT_VERSION}")
 target_link_options(travesi_web PRIVATE
     -sASYNCIFY=1

@@ -2,7 +2,7 @@
 // its token stands; an accepted script names no dump outside the dump folder and, written
 // back as keys and tokens, parses to the same events.
 
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/ScriptKeys.h"
 #include "platform/Cp437.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "app/ProgramFlow.h"
-#include "hosts/Launcher.h"
+#include "hosts/launcher/Launcher.h"
 #include "state/Program.h"
 #include "storage/SaveDrawing.h"
 
@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     }
     return Launch(
         options,
-        [](Machine& pc) {
+        [&options](Machine& pc) {
             Program program(pc);
+            program.FullEdition = options.FullEdition;
             RunProgram(program);
         },
         PICTURE_TAG);

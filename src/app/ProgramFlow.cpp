@@ -70,7 +70,6 @@ void ShutDown(Program& p) {
 } // namespace
 
 void RunProgram(Program& p) {
-    p.FullEdition = p.Pc.Sys.Settings().FullEdition;
     p.Pc.Sys.OpenPrinter();
     p.Pc.Con.SetColours(15, 0);
     InstallGraphics(p);

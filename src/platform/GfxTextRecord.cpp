@@ -54,8 +54,9 @@ std::optional<DrawnText> Visible(DrawnText text, const PixelRect& clip) {
 
 } // namespace
 
-void TextRecord::Drew(std::int64_t x, std::int64_t y, std::string_view text, const TextStyle& style,
-                      int colour, bool xorMode, bool erasing, const PixelRect& clip) {
+void GfxTextRecord::Drew(std::int64_t x, std::int64_t y, std::string_view text,
+                         const TextStyle& style, int colour, bool xorMode, bool erasing,
+                         const PixelRect& clip) {
     if (xorMode && colour == 0) {
         return; // flips nothing
     }
@@ -77,15 +78,15 @@ void TextRecord::Drew(std::int64_t x, std::int64_t y, std::string_view text, con
     }
 }
 
-void TextRecord::Cleared(const PixelRect& area) {
+void GfxTextRecord::Cleared(const PixelRect& area) {
     std::erase_if(texts_, [&](const DrawnText& text) { return Covers(area, text.Box); });
 }
 
-void TextRecord::ClearedAll() {
+void GfxTextRecord::ClearedAll() {
     texts_.clear();
 }
 
-void TextRecord::Captured(const PixelRect& area, std::span<const std::uint8_t> image) {
+void GfxTextRecord::Captured(const PixelRect& area, std::span<const std::uint8_t> image) {
     Capture capture{{image.begin(), image.end()}, area.Left, area.Top, {}};
     for (const DrawnText& text : texts_) {
         if (Inside(text.Box, area)) {
@@ -98,8 +99,8 @@ void TextRecord::Captured(const PixelRect& area, std::span<const std::uint8_t> i
     captures_.push_back(std::move(capture));
 }
 
-void TextRecord::Shown(std::int64_t x, std::int64_t y, const PixelRect& area,
-                       std::span<const std::uint8_t> image) {
+void GfxTextRecord::Shown(std::int64_t x, std::int64_t y, const PixelRect& area,
+                          std::span<const std::uint8_t> image) {
     Cleared(area);
     const auto capture = std::find_if(captures_.rbegin(), captures_.rend(), [&](const Capture& c) {
         return std::equal(c.Image.begin(), c.Image.end(), image.begin(), image.end());

@@ -22,7 +22,7 @@ struct DrawnText {
 // What text the device drew where. A text is forgotten once half its height is cleared,
 // drawn over by another text or covered by an image; an image that puts back what was
 // captured puts back its texts too.
-class TextRecord {
+class GfxTextRecord {
 public:
     // text at (x, y) in style and colour, clipped to clip; erasing: drawn in the background.
     void Drew(std::int64_t x, std::int64_t y, std::string_view text, const TextStyle& style,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AdapterNumbers.h"
 #include "platform/GfxDrivers.h"
 #include "platform/GfxText.h"
 #include "platform/GfxTextRecord.h"
@@ -38,7 +39,7 @@ enum class LinkedFont { Trip };
 class Graphics {
 public:
     // detectedAdapter is what detection finds (0: nothing).
-    explicit Graphics(int detectedAdapter = 9);
+    explicit Graphics(int detectedAdapter = VGA);
 
     void InstallDriver(LinkedDriver driver);
     void InstallFont(LinkedFont font);
@@ -128,7 +129,7 @@ private:
     bool xor_ = false;
     TextStyle style_;
     // Captures are remembered too, so that a shown image brings back its texts.
-    mutable TextRecord texts_;
+    mutable GfxTextRecord texts_;
     ScaledFont font_; // style_ as last drawn with
     // Set by failed operations, const ones included, until it is read.
     mutable int lastError_ = GR_OK;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AdapterNumbers.h"
 #include "platform/FileSystem.h"
 #include "platform/PrintCommand.h"
 
@@ -10,15 +11,14 @@
 #include <string>
 
 // How the emulated PC is set up by the launcher. The program sees it only through the
-// machine: detection finds the adapter, start-up reads the edition.
+// machine: detection finds the adapter.
 struct MachineSettings {
-    int Adapter = 9;                              // what graphics detection finds; 0: none
+    int Adapter = VGA;                            // what graphics detection finds; 0: none
     std::map<char, std::filesystem::path> Drives; // 'C' is the start directory
     std::string PrintCommand;                     // run with the printed file's path
     std::shared_ptr<FileCalls> Calls = nullptr;   // the drives' file calls; none: the host's
     // The front end's own step once a screen is printed (the page opens the picture).
     std::function<void(const std::filesystem::path&)> AfterPrint = nullptr;
-    bool FullEdition = false; // the edition the program runs as: demo unless set
     // Called, from any thread, when a print command has ended.
     std::function<void()> PrintCommandEnded = nullptr;
 };

@@ -28,7 +28,7 @@ struct Program {
     std::uint8_t MenuEntryCount = 3;
     // The command list's band, in lines of TH from 9 TH down: one more for a sixth command.
     std::uint8_t CommandBandLines = 6;
-    // Every coefficient editable, decimal commas, the notable elements; read at start-up.
+    // Every coefficient editable, decimal commas, the notable elements; chosen at launch.
     bool FullEdition = false;
     Machine& Pc;
 };

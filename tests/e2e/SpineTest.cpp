@@ -1,5 +1,5 @@
 #include "app/AuthorAddress.h"
-#include "hosts/LaunchOptions.h"
+#include "hosts/launcher/LaunchOptions.h"
 #include "support/ScreenLayout.h"
 #include "support/Session.h"
 #include "textui/TextScreen.h"

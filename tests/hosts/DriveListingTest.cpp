@@ -1,4 +1,4 @@
-#include "hosts/DriveListing.h"
+#include "hosts/common/DriveListing.h"
 
 #include "platform/PictureDecoder.h"
 #include "support/Session.h"

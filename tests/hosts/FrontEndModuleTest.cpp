@@ -1,4 +1,4 @@
-#include "hosts/FrontEndModule.h"
+#include "hosts/launcher/FrontEndModule.h"
 
 #include "support/Session.h"
 

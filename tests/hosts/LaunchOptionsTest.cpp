@@ -1,4 +1,4 @@
-#include "hosts/LaunchOptions.h"
+#include "hosts/launcher/LaunchOptions.h"
 
 #include <gtest/gtest.h>
 

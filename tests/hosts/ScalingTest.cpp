@@ -1,6 +1,6 @@
-#include "hosts/Scaling.h"
+#include "hosts/common/Scaling.h"
 
-#include "hosts/Screenshot.h"
+#include "hosts/common/Screenshot.h"
 #include "support/Session.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "hosts/ScreenImage.h"
+#include "hosts/common/ScreenImage.h"
 
 #include "platform/Console.h"
 #include "platform/Cp437.h"

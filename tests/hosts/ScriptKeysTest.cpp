@@ -1,4 +1,4 @@
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/ScriptKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// The `layers` test: every quoted include under src/, tools/ and fuzz/ against the order file.
+// The `layers` test: every quoted include under src/, tools/, fuzz/ and packaging/ against the
+// order file.
 //   layers-check ROOT ORDER_FILE
 
 #include "IncludeLayers.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         std::cerr << argv[2] << ": " << *error << '\n';
         return 2;
     }
-    const auto tree = ReadSourceTree(argv[1], {"src", "tools", "fuzz"});
+    const auto tree = ReadSourceTree(argv[1], {"src", "tools", "fuzz", "packaging"});
     const auto faults = LayerFaults(std::get<LayerOrder>(order), tree);
     for (const std::string& fault : faults) {
         std::cerr << fault << '\n';

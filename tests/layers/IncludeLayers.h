@@ -9,7 +9,8 @@
 #include <vector>
 
 // The allowed include order: the layer of each folder of src/, and what the names given
-// beside the layers (folders, or single files by their path) may include besides.
+// beside the layers (folders, or single files by their path) may include besides. A folder
+// is named without src/ (hosts/common), and holds its folders that the order does not name.
 struct LayerOrder {
     std::map<std::string, int> LayerOf;
     std::map<std::string, std::set<std::string>> AlsoIncludes; // "*": every folder
@@ -25,5 +26,6 @@ using SourceTree = std::map<std::string, std::string>;
 SourceTree ReadSourceTree(const std::filesystem::path& root, const std::vector<std::string>& dirs);
 
 // One line per fault, "FILE:LINE: ...": an include the order does not allow or that names no
-// file of the tree, and two units (a header and its source) that include each other.
+// file of the tree, and units (a header and its source) that include each other, in a cycle
+// of any length.
 std::vector<std::string> LayerFaults(const LayerOrder& order, const SourceTree& tree);

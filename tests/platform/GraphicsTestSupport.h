@@ -6,7 +6,7 @@
 #include <vector>
 
 // A device with every driver and the font installed, started on driver in mode.
-inline Graphics StartedDevice(int driver, int mode, int adapter = 9) {
+inline Graphics StartedDevice(int driver, int mode, int adapter = VGA) {
     Graphics g(adapter);
     g.InstallDriver(LinkedDriver::Cga);
     g.InstallDriver(LinkedDriver::Herc);

@@ -10,13 +10,6 @@
 
 namespace {
 
-MachineSettings Settings(int adapter, const std::filesystem::path& folder) {
-    MachineSettings settings;
-    settings.Adapter = adapter;
-    settings.Drives['C'] = folder;
-    return settings;
-}
-
 AnalysisResults Results(ConicKind kind, double det, double detA33, double cx, double cy) {
     AnalysisResults a;
     a.Kind = kind;

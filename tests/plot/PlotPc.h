@@ -30,7 +30,7 @@ struct TestConic {
 // A Program on a headless PC in graphics mode, VGA 640x480 unless told, with the colours,
 // text scales and ASPECT of that mode; drive C: and the dumps are in Folder.
 struct PlotPc {
-    explicit PlotPc(std::string_view script = "", int adapter = 9, int mode = 2);
+    explicit PlotPc(std::string_view script = "", int adapter = VGA, int mode = 2);
 
     TempDir Folder;
     RecordingHost Host;

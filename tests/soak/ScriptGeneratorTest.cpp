@@ -1,6 +1,6 @@
 #include "soak/ScriptGenerator.h"
 
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/ScriptKeys.h"
 
 #include <gtest/gtest.h>
 

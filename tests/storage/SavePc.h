@@ -33,7 +33,7 @@ private:
 // drawing on the graphics screen in the mode asked for; its files go through the calls
 // given, if any.
 struct SavePc {
-    explicit SavePc(int adapter = 9, std::filesystem::path c = {},
+    explicit SavePc(int adapter = VGA, std::filesystem::path c = {},
                     std::map<char, std::filesystem::path> moreDrives = {},
                     std::shared_ptr<FileCalls> calls = nullptr);
 

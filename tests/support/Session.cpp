@@ -1,7 +1,7 @@
 #include "support/Session.h"
 
 #include "app/ProgramFlow.h"
-#include "hosts/Launcher.h"
+#include "hosts/launcher/Launcher.h"
 #include "state/Program.h"
 
 #include <fstream>
@@ -60,8 +60,10 @@ Session RunSession(std::string_view keys, std::vector<std::string> extraArgs) {
     if (auto* error = std::get_if<std::string>(&parsed)) {
         throw std::invalid_argument(*error);
     }
-    session.ExitCode = Launch(std::get<LaunchOptions>(parsed), [](Machine& pc) {
+    const LaunchOptions& options = std::get<LaunchOptions>(parsed);
+    session.ExitCode = Launch(options, [&options](Machine& pc) {
         Program program(pc);
+        program.FullEdition = options.FullEdition;
         RunProgram(program);
     });
     return session;

@@ -13,16 +13,12 @@ KeyScript ParsedKeyScript(std::string_view script) {
     return std::get<KeyScript>(parsed);
 }
 
-namespace {
-
 MachineSettings Settings(int adapter, const std::filesystem::path& c) {
     MachineSettings settings;
     settings.Adapter = adapter;
     settings.Drives['C'] = c;
     return settings;
 }
-
-} // namespace
 
 TestPc::TestPc(std::string_view script, int adapter)
     : Host(ParsedKeyScript(script), Dumps), Pc(Host, Settings(adapter, Drive)), P(Pc) {}

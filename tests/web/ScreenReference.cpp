@@ -7,9 +7,9 @@
 // Drive C: is the dump folder unless given. Exit code 0 once the script is used up.
 
 #include "app/ProgramFlow.h"
-#include "hosts/Dumps.h"
-#include "hosts/LaunchOptions.h"
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/Dumps.h"
+#include "hosts/common/ScriptKeys.h"
+#include "hosts/launcher/LaunchOptions.h"
 #include "platform/Machine.h"
 #include "platform/Png.h"
 #include "platform/PrintScreen.h"
@@ -78,7 +78,6 @@ KeyScript ParsedOrThrow(const std::string& keys) {
 
 int Run(const LaunchOptions& options) {
     MachineSettings settings{options.Adapter, options.Drives, options.PrintCommand};
-    settings.FullEdition = options.FullEdition;
     settings.Drives.try_emplace('C', options.DumpDir);
     for (auto& [letter, path] : settings.Drives) {
         path = std::filesystem::absolute(path);
@@ -88,6 +87,7 @@ int Run(const LaunchOptions& options) {
     Machine machine(host, settings);
     try {
         Program program(machine);
+        program.FullEdition = options.FullEdition;
         RunProgram(program);
     } catch (const ProgramExit& exit) {
         return exit.Code;

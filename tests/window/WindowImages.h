@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/ScreenImage.h"
+#include "hosts/common/ScreenImage.h"
 #include "platform/Console.h"
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 #include "WindowImages.h"
-#include "hosts/Scaling.h"
+#include "hosts/common/Scaling.h"
 #include "platform/TextFont.h"
 #include "support/Session.h"
 

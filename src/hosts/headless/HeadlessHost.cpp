@@ -1,6 +1,6 @@
 #include "hosts/headless/HeadlessHost.h"
 
-#include "hosts/Dumps.h"
+#include "hosts/common/Dumps.h"
 
 #include <utility>
 

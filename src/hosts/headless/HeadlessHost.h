@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/ScriptFeed.h"
+#include "hosts/common/ScriptFeed.h"
 #include "platform/Host.h"
 
 #include <filesystem>

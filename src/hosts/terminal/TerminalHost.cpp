@@ -1,5 +1,5 @@
-#include "hosts/FrontEndModule.h"
-#include "hosts/ScriptFeed.h"
+#include "hosts/common/FrontEndEntry.h"
+#include "hosts/common/ScriptFeed.h"
 #include "hosts/terminal/ResumeWatch.h"
 #include "hosts/terminal/SixelDetection.h"
 #include "hosts/terminal/TerminalGuard.h"

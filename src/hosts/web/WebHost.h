@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/HostOptions.h"
+#include "hosts/common/HostOptions.h"
 #include "platform/Host.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/KeyTable.h"
+#include "hosts/common/KeyTable.h"
 
 #include <SDL_keyboard.h>
 #include <optional>

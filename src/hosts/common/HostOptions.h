@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/ScriptKeys.h"
+#include "hosts/common/ScriptKeys.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "hosts/Screenshot.h"
+#include "hosts/common/Screenshot.h"
 
-#include "hosts/Scaling.h"
+#include "hosts/common/Scaling.h"
 #include "platform/NumberedFile.h"
 #include "platform/Png.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/KeyTable.h"
+#include "hosts/common/KeyTable.h"
 
 #include "platform/Cp437.h"
 

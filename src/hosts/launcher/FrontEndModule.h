@@ -1,20 +1,11 @@
 #pragma once
 
-#include "hosts/HostOptions.h"
-#include "platform/Host.h"
+#include "hosts/common/FrontEndEntry.h"
 
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-// The front ends with libraries of their own (the window's SDL, the terminal's ncurses and
-// chafa) are modules, loaded only when chosen: the headless front end and --version start
-// without them.
-
-// What each module exports: a new host, or HostStartFailed when it cannot start.
-extern "C" [[gnu::visibility("default")]] Host* TravesiMakeFrontEnd(const HostOptions& options);
-inline constexpr char FRONT_END_ENTRY[] = "TravesiMakeFrontEnd";
 
 // Where the module of a front end may be, in the order tried: the module folder (given
 // relative to the program's folder), then the program's own folder, as in the build tree.

@@ -1,4 +1,4 @@
-#include "hosts/ScreenImage.h"
+#include "hosts/common/ScreenImage.h"
 
 #include <algorithm>
 

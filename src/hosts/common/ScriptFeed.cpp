@@ -1,6 +1,6 @@
-#include "hosts/ScriptFeed.h"
+#include "hosts/common/ScriptFeed.h"
 
-#include "hosts/Dumps.h"
+#include "hosts/common/Dumps.h"
 
 #include <utility>
 

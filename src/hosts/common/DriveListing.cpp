@@ -1,4 +1,4 @@
-#include "hosts/DriveListing.h"
+#include "hosts/common/DriveListing.h"
 
 #include "platform/MonitorPicture.h"
 #include "platform/PictureDecoder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/LaunchOptions.h"
+#include "hosts/launcher/LaunchOptions.h"
 
 #include <functional>
 #include <string_view>

@@ -1,11 +1,13 @@
-#include "hosts/LaunchOptions.h"
+#include "hosts/launcher/LaunchOptions.h"
 
+#include "hosts/launcher/BuildFrontEnds.h"
 #include "platform/AdapterNumbers.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <string>
 #include <utility>
 
 namespace {
@@ -22,14 +24,18 @@ constexpr std::array<std::pair<std::string_view, int>, 9> ADAPTERS{{
     {"none", NO_ADAPTER},
 }};
 
-// The front ends this build has.
-#ifdef TRAVESI_HAS_WEB
-constexpr std::array<std::string_view, 2> FRONTENDS{"web", "headless"};
-constexpr std::string_view FRONTEND_CHOICES = "web or headless";
-#else
-constexpr std::array<std::string_view, 3> FRONTENDS{"window", "terminal", "headless"};
-constexpr std::string_view FRONTEND_CHOICES = "window, terminal or headless";
-#endif
+// The build's front ends joined by separator, the last two by lastSeparator ("a, b or c").
+std::string FrontEndList(std::string_view separator, std::string_view lastSeparator) {
+    const auto names = FrontEndNames();
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == names.size() ? lastSeparator : separator;
+        }
+        list += names[i];
+    }
+    return list;
+}
 
 bool OneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
     for (std::string_view choice : choices) {
@@ -69,8 +75,9 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std:
         const std::string name = arg.substr(2, equals - 2);
         const std::string value = arg.substr(equals + 1);
         if (name == "frontend") {
-            if (std::find(FRONTENDS.begin(), FRONTENDS.end(), value) == FRONTENDS.end()) {
-                return "--frontend must be " + std::string(FRONTEND_CHOICES) + ": " + value;
+            const auto names = FrontEndNames();
+            if (std::find(names.begin(), names.end(), value) == names.end()) {
+                return "--frontend must be " + FrontEndList(", ", " or ") + ": " + value;
             }
             options.Frontend = value;
         } else if (name == "adapter") {
@@ -123,10 +130,6 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(std::span<const std:
 }
 
 std::string HelpText() {
-    std::string frontends;
-    for (std::string_view frontend : FRONTENDS) {
-        frontends += (frontends.empty() ? "" : ", ") + std::string(frontend);
-    }
     return "travesi: a teaching program on conic sections, on an emulated PC\n\n" + UsageText() +
            "\n"
            "  --frontend=NAME          the front end; default: a window when a display is there, "
@@ -149,7 +152,7 @@ std::string HelpText() {
            "  --help, --version        this text; the version\n"
            "\n"
            "Front ends in this build: " +
-           frontends +
+           FrontEndList(", ", ", ") +
            ".\n"
            "Exit codes: 0 normal end; 1 fatal (no usable adapter, a front end that cannot start);\n"
            "2 bad options or key script; 3 headless key script used up while the program waits.\n"
@@ -157,11 +160,7 @@ std::string HelpText() {
 }
 
 std::string UsageText() {
-    std::string frontends;
-    for (std::string_view frontend : FRONTENDS) {
-        frontends += (frontends.empty() ? "" : "|") + std::string(frontend);
-    }
-    return "usage: travesi [--frontend=" + frontends +
+    return "usage: travesi [--frontend=" + FrontEndList("|", "|") +
            "]\n"
            "               [--adapter=cga|mcga|ega|ega64|egamono|herc|vga|pc3270|none]\n"
            "               [--edition=demo|full]\n"

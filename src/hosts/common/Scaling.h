@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/ScreenImage.h"
+#include "hosts/common/ScreenImage.h"
 
 // How a screen of any mode reaches a 4:3 picture of any size and stays crisp: each source pixel
 // is first repeated a whole number of times, then the result is fitted smoothly, so at whole

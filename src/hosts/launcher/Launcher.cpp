@@ -1,26 +1,20 @@
-#include "hosts/Launcher.h"
+#include "hosts/launcher/Launcher.h"
 
-#include "hosts/HostOptions.h"
+#include "hosts/common/HostOptions.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "hosts/launcher/BuildFrontEnds.h"
 #include "platform/Cp437.h"
 #include "platform/Machine.h"
 
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#ifdef TRAVESI_HAS_WEB
-#include "hosts/web/WebHost.h"
-#else
-#include "hosts/FrontEndModule.h"
-#endif
 
 namespace {
 
@@ -111,12 +105,6 @@ std::map<char, std::filesystem::path> Drives(const LaunchOptions& options) {
     return drives;
 }
 
-bool DisplayNamed() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 void CreateDumpDir(const std::filesystem::path& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -125,46 +113,17 @@ void CreateDumpDir(const std::filesystem::path& dir) {
     }
 }
 
-std::unique_ptr<Host> MakeHost(const std::string& frontend, HostOptions hostOptions) {
+// The named front end; without a name, the one the build chooses.
+std::unique_ptr<Host> MakeChosenHost(const std::string& frontend, HostOptions hostOptions,
+                                     MachineSettings& settings) {
     if (frontend == "headless") {
         return std::make_unique<HeadlessHost>(std::move(hostOptions.Script),
                                               std::move(hostOptions.DumpDir));
     }
-#ifdef TRAVESI_HAS_WEB
-    if (frontend == "web") {
-        return MakeWebHost(hostOptions);
+    if (auto host = MakeBuildFrontEnd(frontend, hostOptions, settings)) {
+        return host;
     }
-#else
-    if (frontend == "window" || frontend == "terminal") {
-        return LoadFrontEnd(frontend, hostOptions);
-    }
-#endif
     throw LaunchError{"the " + frontend + " front end is not built yet", EXIT_FATAL};
-}
-
-// Without a front end named, the page in a browser; elsewhere a window when a display is
-// named and opens, else the terminal.
-std::unique_ptr<Host> MakeChosenHost(const LaunchOptions& options, HostOptions hostOptions) {
-    if (!options.Frontend.empty()) {
-        return MakeHost(options.Frontend, std::move(hostOptions));
-    }
-#ifdef TRAVESI_HAS_WEB
-    return MakeHost("web", std::move(hostOptions));
-#endif
-    if (DisplayNamed()) {
-        try {
-            return MakeHost("window", hostOptions);
-        } catch (const HostStartFailed&) {
-            // A display that is named but gone: the terminal will do.
-        }
-    }
-    try {
-        return MakeHost("terminal", std::move(hostOptions));
-    } catch (const HostStartFailed& error) {
-        throw HostStartFailed(std::string(error.what()) +
-                              "; with no terminal and no display, run it headless: travesi "
-                              "--frontend=headless --keys=SCRIPT (see --help)");
-    }
 }
 
 // A program that stops on a fatal condition leaves its reason on the text screen, which a
@@ -183,17 +142,12 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
                   std::string_view pictureTag) {
     try {
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
-        settings.FullEdition = options.FullEdition;
-#ifdef TRAVESI_HAS_WEB
-        if (options.Frontend.empty() || options.Frontend == "web") {
-            settings.AfterPrint = ShowPrintedScreen;
-        }
-#endif
         CreateDumpDir(options.DumpDir);
         HostOptions hostOptions{Script(options),         options.DumpDir,
                                 options.Scale,           options.TerminalGraphics,
                                 settings.Drives.at('C'), std::string(pictureTag)};
-        std::unique_ptr<Host> host = MakeChosenHost(options, std::move(hostOptions));
+        std::unique_ptr<Host> host =
+            MakeChosenHost(options.Frontend, std::move(hostOptions), settings);
         settings.PrintCommandEnded = [screen = host.get()] { screen->ScreenDisturbed(); };
         Machine machine(*host, settings);
         try {
@@ -232,8 +186,6 @@ int Launch(const LaunchOptions& options, const std::function<void(Machine&)>& pr
     // end the program in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
     const int code = LaunchProgram(options, program, pictureTag);
-#ifdef TRAVESI_HAS_WEB
-    EndPage(code);
-#endif
+    FrontEndsEnded(code);
     return code;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AdapterNumbers.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -7,10 +9,10 @@
 #include <string>
 #include <variant>
 
-// The command line: options of the emulated machine, never of the program itself.
+// The command line: options of the emulated machine, and the edition the program runs as.
 struct LaunchOptions {
     std::string Frontend; // window | terminal | headless; empty: window when a display is there
-    int Adapter = 9;
+    int Adapter = VGA;
     bool FullEdition = false; // --edition=full: every coefficient editable, the elements
     std::optional<std::string> Keys;
     std::optional<std::filesystem::path> KeysFile;

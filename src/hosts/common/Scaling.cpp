@@ -1,4 +1,4 @@
-#include "hosts/Scaling.h"
+#include "hosts/common/Scaling.h"
 
 #include "platform/MonitorPicture.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/FrontEndModule.h"
+#include "hosts/launcher/FrontEndModule.h"
 
 #include <dlfcn.h>
 #include <string>

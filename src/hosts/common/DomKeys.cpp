@@ -1,4 +1,4 @@
-#include "hosts/DomKeys.h"
+#include "hosts/common/DomKeys.h"
 
 #include "platform/Cp437.h"
 

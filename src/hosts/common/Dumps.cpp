@@ -1,4 +1,4 @@
-#include "hosts/Dumps.h"
+#include "hosts/common/Dumps.h"
 
 #include "platform/Console.h"
 #include "platform/Cp437.h"
