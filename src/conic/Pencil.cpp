@@ -1,5 +1,6 @@
 #include "conic/Pencil.h"
 
+#include "conic/ConicAnalysis.h"
 #include "conic/NumberFormat.h"
 
 #include <algorithm>
@@ -200,4 +201,73 @@ PencilMembers MembersThrough(const Pencil& pencil, const Rational& x, const Rati
         return t[0] * x * x + t[1] * x * y + t[2] * y * y + t[3] * x + t[4] * y + t[5];
     };
     return MembersWhere(Linear(valueAt(pencil.First), valueAt(pencil.Second)), 1);
+}
+
+PencilMembers MembersTangentTo(const Pencil& pencil, const Rational& a, const Rational& b,
+                               const Rational& c) {
+    const std::array<Polynomial, 6> t = PencilTerms(pencil);
+    // other = m·along + q along x (or y for a vertical line); the resolvent in along.
+    const bool alongX = b != 0;
+    const Rational m = alongX ? Rational(-a / b) : Rational(-b / a);
+    const Rational q = alongX ? Rational(-c / b) : Rational(-c / a);
+    const Polynomial &pa = alongX ? t[0] : t[2], &pc = alongX ? t[2] : t[0];
+    const Polynomial &pd = alongX ? t[3] : t[4], &pe = alongX ? t[4] : t[3];
+    const Polynomial quadratic = pa + t[1].Scaled(m) + pc.Scaled(m * m);
+    const Polynomial linear = t[1].Scaled(q) + pc.Scaled(2 * m * q) + pd + pe.Scaled(m);
+    const Polynomial constant = pc.Scaled(q * q) + pe.Scaled(q) + t[5];
+    const Polynomial discriminant = linear * linear + (quadratic * constant).Scaled(-4);
+    return Keeping(MembersWhere(discriminant, 2),
+                   [&](const PencilMember& m) { return SignAt(quadratic, 1, m) != 0; });
+}
+
+PencilMembers MembersCentredOn(const Pencil& pencil, const Rational& a, const Rational& b,
+                               const Rational& c) {
+    const std::array<Polynomial, 6> t = PencilTerms(pencil);
+    const Polynomial detA33 = PencilDetA33(pencil);
+    const Polynomial determinant = PencilDeterminant(pencil);
+    const Rational half(1, 2), quarter(1, 4);
+    auto nonDegenerate = [&](const PencilMember& m) { return SignAt(determinant, 3, m) != 0; };
+    if (detA33.Degree() >= 0) {
+        // The centre (Nx/I2, Ny/I2) by Cramer's rule; on the line: a·Nx + b·Ny + c·I2 = 0.
+        const Polynomial nx = (t[1] * t[4]).Scaled(quarter) + (t[2] * t[3]).Scaled(-half);
+        const Polynomial ny = (t[1] * t[3]).Scaled(quarter) + (t[0] * t[4]).Scaled(-half);
+        PencilMembers central = Keeping(
+            MembersWhere(nx.Scaled(a) + ny.Scaled(b) + detA33.Scaled(c), 2),
+            [&](const PencilMember& m) { return SignAt(detA33, 2, m) != 0 && nonDegenerate(m); });
+        // The parabolas among the members: their vertex from their own analysis.
+        for (const PencilMember& m : ParabolaMembers(pencil).Members) {
+            const std::array<double, 6> p = MemberTerms(pencil, m);
+            const AnalysisResults parabola = AnalyseMatrix(
+                {p[0], p[1] / 2, p[3] / 2, p[1] / 2, p[2], p[4] / 2, p[3] / 2, p[4] / 2, p[5]});
+            if (parabola.Vertex) {
+                const double value = ToDouble(a) * parabola.Vertex->X +
+                                     ToDouble(b) * parabola.Vertex->Y + ToDouble(c);
+                const double scale = std::fabs(ToDouble(a)) + std::fabs(ToDouble(b)) + 1;
+                if (std::fabs(value) <=
+                    1e-9 * scale *
+                        (1 + std::fabs(parabola.Vertex->X) + std::fabs(parabola.Vertex->Y))) {
+                    central.Members.push_back(m);
+                }
+            }
+        }
+        return central;
+    }
+    // Every member a parabola. With a vertical axis (no xy, no y²) the member is
+    // A x² + D x + E y + F = 0 with vertex (-D/2A ; (D² - 4AF)/4AE): on the line where
+    // -2a·D·E + b·(D² - 4AF) + 4c·A·E = 0; a horizontal axis the same with x and y swapped.
+    const bool vertical = t[1].Degree() < 0 && t[2].Degree() < 0;
+    const bool horizontal = t[1].Degree() < 0 && t[0].Degree() < 0;
+    if (!vertical && !horizontal) {
+        return {};
+    }
+    const Polynomial &lead = vertical ? t[0] : t[2], &along = vertical ? t[3] : t[4];
+    const Polynomial& across = vertical ? t[4] : t[3];
+    const Rational &alongCoefficient = vertical ? a : b, &acrossCoefficient = vertical ? b : a;
+    const Polynomial condition =
+        (along * across).Scaled(-2 * alongCoefficient) +
+        (along * along + (lead * t[5]).Scaled(-4)).Scaled(acrossCoefficient) +
+        (lead * across).Scaled(4 * c);
+    return Keeping(MembersWhere(condition, 2), [&](const PencilMember& m) {
+        return SignAt(lead, 1, m) != 0 && SignAt(across, 1, m) != 0;
+    });
 }

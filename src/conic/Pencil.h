@@ -59,3 +59,15 @@ PencilMembers EquilateralMembers(const Pencil& pencil);
 
 // The members through a point: C1(P) + k·C2(P) = 0.
 PencilMembers MembersThrough(const Pencil& pencil, const Rational& x, const Rational& y);
+
+// The members tangent to the line A x + B y + C = 0: the resolvent's discriminant, a quadratic
+// in k, is 0 where its second-degree term is not (a member the line meets in one point only,
+// parallel to an axis or asymptote, is no tangent).
+PencilMembers MembersTangentTo(const Pencil& pencil, const Rational& a, const Rational& b,
+                               const Rational& c);
+
+// The central members whose centre lies on the line A x + B y + C = 0, and the parabolas whose
+// vertex does: for a pencil of parabolas with a vertical or horizontal axis, every such k; in
+// any other pencil, those of its parabola members.
+PencilMembers MembersCentredOn(const Pencil& pencil, const Rational& a, const Rational& b,
+                               const Rational& c);

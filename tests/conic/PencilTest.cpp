@@ -60,4 +60,24 @@ TEST(Pencil, MembersOfEachKindWithTheirK) {
               std::vector<std::string>{"k = 0"});
 }
 
+TEST(Pencil, MembersMeetingAConditionOnALine) {
+    // Tangent to y = -2x - 1: k = 2; k = 0, where the resolvent loses its x², is no tangent.
+    EXPECT_EQ(KTexts(MembersTangentTo(PARABOLAS, 2, 1, 1)), std::vector<std::string>{"k = 2"});
+    // Vertex on x + y = 3.
+    EXPECT_EQ(KTexts(MembersCentredOn(PARABOLAS, 1, 1, -3)), std::vector<std::string>{"k = -2"});
+    // x² + y² - 4 + k(x² + y² - 4x): centres (2k/(1 + k) ; 0) on x = 1 where k = 1.
+    const Pencil circles{{1, 0, 1, 0, 0, -4}, {1, 0, 1, -4, 0, 0}};
+    EXPECT_EQ(KTexts(MembersCentredOn(circles, 1, 0, -1)), std::vector<std::string>{"k = 1"});
+    // Tangent to y = 3: 5k² + 14k + 5 = 0.
+    const PencilMembers tangent = MembersTangentTo(circles, 0, 1, -3);
+    EXPECT_EQ(KTexts(tangent),
+              (std::vector<std::string>{"k = -7/5 - 2√6/5", "k = -7/5 + 2√6/5"}));
+    for (const PencilMember& m : tangent.Members) {
+        const std::array<double, 6> t = MemberTerms(circles, m);
+        // Put y = 3 into the member: a double root in x.
+        const double qa = t[0], qb = t[3], qc = 9 * t[2] + t[5];
+        EXPECT_NEAR(qb * qb - 4 * qa * qc, 0, 1e-9) << MemberKText(m);
+    }
+}
+
 } // namespace
