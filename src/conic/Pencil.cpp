@@ -40,6 +40,14 @@ bool SameMember(const PencilMember& x, const PencilMember& y) {
     return x.K->Value == y.K->Value;
 }
 
+// The factor before k: none for 1, "1/2·" for a fraction.
+std::string KFactorText(const Rational& magnitude) {
+    if (magnitude == 1) {
+        return "";
+    }
+    return RationalText(magnitude) + (denominator(magnitude) != 1 ? "·" : "");
+}
+
 // "(1 + 2k)", "2k", "-3": a coefficient c0 + c1·k, with its sign apart.
 struct SignedText {
     bool Negative = false;
@@ -49,16 +57,16 @@ struct SignedText {
 SignedText CoefficientText(const Polynomial& t, bool beforeVariable) {
     const Rational& c0 = t[0];
     const Rational& c1 = t[1];
-    if (c1 == 0 || c0 == 0) {
-        const Rational c = c1 == 0 ? c0 : c1;
-        const Rational magnitude = c < 0 ? Rational(-c) : c;
-        std::string text =
-            magnitude == 1 && (beforeVariable || c1 != 0) ? "" : RationalText(magnitude);
-        return {c < 0, c1 == 0 ? text : text + "k"};
+    if (c1 == 0) {
+        const Rational magnitude = c0 < 0 ? Rational(-c0) : c0;
+        return {c0 < 0, magnitude == 1 && beforeVariable ? "" : RationalText(magnitude)};
     }
     const Rational magnitude1 = c1 < 0 ? Rational(-c1) : c1;
-    return {false, "(" + RationalText(c0) + (c1 < 0 ? " - " : " + ") +
-                       (magnitude1 == 1 ? "" : RationalText(magnitude1)) + "k)"};
+    if (c0 == 0) {
+        return {c1 < 0, KFactorText(magnitude1) + "k"};
+    }
+    return {false,
+            "(" + RationalText(c0) + (c1 < 0 ? " - " : " + ") + KFactorText(magnitude1) + "k)"};
 }
 
 } // namespace

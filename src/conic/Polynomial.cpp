@@ -237,7 +237,9 @@ std::string PolynomialText(const Polynomial& p, const std::string& variable) {
         text += text.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
         const Rational magnitude = negative ? Rational(-c) : c;
         if (magnitude != 1 || power == 0) {
-            text += RationalText(magnitude);
+            // "1/4·k", not "1/4k", which reads as a quotient by 4k.
+            const bool fraction = denominator(magnitude) != 1;
+            text += RationalText(magnitude) + (fraction && power > 0 ? "·" : "");
         }
         text += Monomial(variable, power);
     }

@@ -1,5 +1,7 @@
 #include "conic/Pencil.h"
 
+#include "conic/PencilTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,14 +72,27 @@ TEST(Pencil, MembersMeetingAConditionOnALine) {
     EXPECT_EQ(KTexts(MembersCentredOn(circles, 1, 0, -1)), std::vector<std::string>{"k = 1"});
     // Tangent to y = 3: 5k² + 14k + 5 = 0.
     const PencilMembers tangent = MembersTangentTo(circles, 0, 1, -3);
-    EXPECT_EQ(KTexts(tangent),
-              (std::vector<std::string>{"k = -7/5 - 2√6/5", "k = -7/5 + 2√6/5"}));
+    EXPECT_EQ(KTexts(tangent), (std::vector<std::string>{"k = -7/5 - 2√6/5", "k = -7/5 + 2√6/5"}));
     for (const PencilMember& m : tangent.Members) {
         const std::array<double, 6> t = MemberTerms(circles, m);
         // Put y = 3 into the member: a double root in x.
         const double qa = t[0], qb = t[3], qc = 9 * t[2] + t[5];
         EXPECT_NEAR(qb * qb - 4 * qa * qc, 0, 1e-9) << MemberKText(m);
     }
+}
+
+TEST(PencilPage, ListsTheEquationTheBasePointsAndTheMembersOfEachKind) {
+    EXPECT_EQ(PencilPage(PARABOLAS), (std::vector<std::string>{
+                                         "C1 + k·C2 = 0:",
+                                         "  kx² - 2x - y + (1 - k) = 0",
+                                         "Punti base: (-1 ; 3), (1 ; -1)",
+                                         "Coniche degeneri (det = -1/4·k = 0):",
+                                         "  k = 0: y = -2*x+1",
+                                         "  k = ∞: x = -1, x = 1",
+                                         "Parabole: tutte le coniche del fascio sono parabole",
+                                         "Circonferenze: nessuna",
+                                         "Iperboli equilatere: nessuna",
+                                     }));
 }
 
 } // namespace

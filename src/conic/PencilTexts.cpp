@@ -1,0 +1,118 @@
+#include "conic/PencilTexts.h"
+
+#include "conic/ConicAnalysis.h"
+#include "conic/LineText.h"
+#include "conic/NumberFormat.h"
+
+namespace {
+
+std::string CoordinateText(const std::optional<Surd>& exact, double value) {
+    return exact ? SurdText(*exact) : RealToText(PlainZero(value));
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
+}
+
+std::string ExactLineText(const ExactLine& line) {
+    return LineEquationText({ToDouble(line.A), ToDouble(line.B), ToDouble(line.C)});
+}
+
+} // namespace
+
+std::string CommonPointText(const CommonPoint& point) {
+    const bool exact = point.ExactX && point.ExactY;
+    return "(" + (exact ? SurdText(*point.ExactX) : CoordinateText(std::nullopt, point.X)) + " ; " +
+           (exact ? SurdText(*point.ExactY) : CoordinateText(std::nullopt, point.Y)) + ")";
+}
+
+std::string BasePointsText(const Intersection& base) {
+    switch (base.Shared) {
+    case Intersection::Extent::Curve:
+        return "le due coniche coincidono: ogni loro punto è comune";
+    case Intersection::Extent::Line:
+        return "le due coniche hanno in comune una retta";
+    case Intersection::Extent::Points:
+        break;
+    }
+    if (base.Points.empty()) {
+        return "nessun punto reale";
+    }
+    std::vector<std::string> points;
+    for (const CommonPoint& point : base.Points) {
+        points.push_back(CommonPointText(point));
+    }
+    return Joined(points);
+}
+
+std::string MemberLinesText(const Pencil& pencil, const PencilMember& member) {
+    if (const std::optional<ExactTerms> exact = ExactMemberTerms(pencil, member)) {
+        if (const auto lines = RationalLinesOf(*exact)) {
+            std::vector<std::string> texts;
+            for (const ExactLine& line : *lines) {
+                texts.push_back(ExactLineText(line));
+            }
+            return Joined(texts);
+        }
+    }
+    const std::array<double, 6> t = MemberTerms(pencil, member);
+    const AnalysisResults analysis = AnalyseMatrix(
+        {t[0], t[1] / 2, t[3] / 2, t[1] / 2, t[2], t[4] / 2, t[3] / 2, t[4] / 2, t[5]});
+    if (analysis.Kind == ConicKind::Point) {
+        return "il solo punto " +
+               CommonPointText({std::nullopt, std::nullopt, analysis.CentreX, analysis.CentreY});
+    }
+    if (analysis.Lines.empty()) {
+        return "nessun punto reale";
+    }
+    std::vector<std::string> texts;
+    for (const LineCoeffs& line : analysis.Lines) {
+        texts.push_back(LineEquationText(line));
+    }
+    return Joined(texts);
+}
+
+std::string MembersText(const PencilMembers& members, const std::string& everyMember) {
+    if (members.Every) {
+        return everyMember;
+    }
+    if (members.Members.empty()) {
+        return "nessuna";
+    }
+    std::vector<std::string> texts;
+    for (const PencilMember& member : members.Members) {
+        texts.push_back(MemberKText(member));
+    }
+    return Joined(texts);
+}
+
+std::vector<std::string> PencilPage(const Pencil& pencil) {
+    std::vector<std::string> page{"C1 + k·C2 = 0:", "  " + PencilEquationText(pencil),
+                                  "Punti base: " +
+                                      BasePointsText(CommonPoints(pencil.First, pencil.Second))};
+    const PencilMembers degenerate = DegenerateMembers(pencil);
+    if (degenerate.Every) {
+        page.push_back("Coniche degeneri: tutte le coniche del fascio sono degeneri");
+    } else if (degenerate.Members.empty()) {
+        page.push_back("Coniche degeneri: nessuna");
+    } else {
+        page.push_back("Coniche degeneri (det = " + PolynomialText(PencilDeterminant(pencil), "k") +
+                       " = 0):");
+        for (const PencilMember& member : degenerate.Members) {
+            page.push_back("  " + MemberKText(member) + ": " + MemberLinesText(pencil, member));
+        }
+    }
+    page.push_back("Parabole: " + MembersText(ParabolaMembers(pencil),
+                                              "tutte le coniche del fascio sono parabole"));
+    page.push_back("Circonferenze: " + MembersText(CircleMembers(pencil),
+                                                   "tutte le coniche del fascio sono "
+                                                   "circonferenze"));
+    page.push_back("Iperboli equilatere: " +
+                   MembersText(EquilateralMembers(pencil),
+                               "tutte le coniche del fascio sono iperboli equilatere"));
+    return page;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "conic/ConicIntersection.h"
+#include "conic/Pencil.h"
+
+#include <string>
+#include <vector>
+
+// "(1 ; -√3)" where both coordinates are exact, "(1.5 ; 2.25)" in the program's number format
+// otherwise.
+std::string CommonPointText(const CommonPoint& point);
+
+// The base points as a sentence: the points, or the common line or curve in words.
+std::string BasePointsText(const Intersection& base);
+
+// The lines of a degenerate member, by their equations: "x = 1, x = -1"; the point or the
+// empty set in words where it has no line.
+std::string MemberLinesText(const Pencil& pencil, const PencilMember& member);
+
+// "k = 1, k = ∞", or the sentence for every member, or "nessuna".
+std::string MembersText(const PencilMembers& members, const std::string& everyMember);
+
+// The page of the pencil: its equation with k, the base points, the degenerate members with
+// their lines, its parabolas, circles and equilateral hyperbolas. UTF-8, one line each, at
+// most 78 characters where the data allow.
+std::vector<std::string> PencilPage(const Pencil& pencil);
