@@ -62,7 +62,8 @@ ConditionOutcome HomographicFunction(const Rational& a, const Rational& b, const
     };
     return Found({0, c, 0, -a, d, -b},
                  {"y = " + grouped(numerator) + "/" + grouped(denominator) +
-                      ",  c ≠ 0 e ad - bc = " + RationalText(determinant) + " ≠ 0",
+                      ", con c = " + RationalText(c) + " e ad - bc = " + RationalText(determinant) +
+                      " diversi da 0",
                   "y" + Bracketed(denominator) + " = " + numerator,
                   "asintoti x = " + RationalText(-d / c) + " e y = " + RationalText(a / c) +
                       ", centro " + ExactPointText({-d / c, a / c})});

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The conic that a condition determines: its equation, exact, and the few lines of working
-// that lead to it, as a student writes them (UTF-8).
+// that lead to it, as a student writes them (UTF-8, every character in the PC's code page).
 struct FoundConic {
     ExactTerms Terms; // integers without a common factor, the first non-zero positive
     std::vector<std::string> Working;

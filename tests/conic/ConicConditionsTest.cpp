@@ -432,9 +432,9 @@ TEST(HomographicFunction, IsTheEquilateralHyperbolaOfItsAsymptotes) {
     EXPECT_TRUE(HasPoint(analysis.Vertices, {1 - r3, 1 - r3}));
     EXPECT_TRUE(HasPoint(analysis.Foci, {1 + r6, 1 + r6}));
     EXPECT_TRUE(HasPoint(analysis.Foci, {1 - r6, 1 - r6}));
-    const std::vector<std::string> working{"y = (x + 2)/(x - 1),  c ≠ 0 e ad - bc = -3 ≠ 0",
-                                           "y(x - 1) = x + 2",
-                                           "asintoti x = 1 e y = 1, centro (1 ; 1)"};
+    const std::vector<std::string> working{
+        "y = (x + 2)/(x - 1), con c = 1 e ad - bc = -3 diversi da 0", "y(x - 1) = x + 2",
+        "asintoti x = 1 e y = 1, centro (1 ; 1)"};
     EXPECT_EQ(Conic(outcome).Working, working);
     EXPECT_EQ(Equation(HomographicFunction(0, 1, 1, 0)), "xy - 1 = 0");
     EXPECT_EQ(Equation(HomographicFunction(Q(1, 2), 0, -2, 3)), "4xy + x - 6y = 0");
