@@ -2,6 +2,7 @@
 #include "conic/ConicFromAsymptotes.h"
 #include "conic/ConicFromDistances.h"
 #include "conic/ConicFromPoints.h"
+#include "platform/Cp437.h"
 
 #include <algorithm>
 #include <cmath>
@@ -443,6 +444,38 @@ TEST(HomographicFunction, IsTheEquilateralHyperbolaOfItsAsymptotes) {
     EXPECT_EQ(Reason(HomographicFunction(2, 4, 0, 2)), "c = 0: la funzione è la retta y = x + 2");
     EXPECT_EQ(Reason(HomographicFunction(2, 4, 0, 0)),
               "c = d = 0: il denominatore è nullo, la funzione non è definita");
+}
+
+// The screens write the working and the reasons on the PC's code page.
+TEST(ConditionTexts, HaveEveryCharacterOnThePcCodePage) {
+    const ConditionOutcome outcomes[] = {
+        ConicThroughFivePoints({P(2, 1), P(1, 2), P(-2, -1), P(-1, -2), P(1, -3)}),
+        ConicThroughFivePoints({P(0, 0), P(1, 1), P(2, 2), P(3, 3), P(0, 1)}),
+        CircleThroughThreePoints({P(0, 0), P(2, 0), P(0, 4)}),
+        ParabolaThroughThreePoints({P(0, 0), P(1, 2), P(1, 3)}, ParabolaAxis::Horizontal),
+        CircleFromCentreAndRadius(P(1, -2), 3),
+        ConicFromFocusAndDirectrix(P(2, -1), L(Q(3, 2), 2, 5), Q(1, 2)),
+        ConicFromFocusAndDirectrix(P(1, 1), L(1, 0, 0), 0),
+        ParabolaFromVertexAndFocus(P(0, 0), P(1, 1)),
+        CentralConicFromFoci(CentralKind::Hyperbola, P(1, 1), P(-1, -1), P(1, Q(1, 2))),
+        CentralConicFromFoci(CentralKind::Ellipse, P(0, 0), P(4, 6), SemiAxisDatum{2}),
+        CentralConicFromFoci(CentralKind::Ellipse, P(-1, 0), P(1, 0), P(1, 1)),
+        CentralConicFromFoci(CentralKind::Hyperbola, P(-3, 0), P(3, 0), EccentricityDatum{Q(1, 2)}),
+        HyperbolaFromAsymptotes(L(1, 0, -1), L(0, 1, -1), P(2, 4)),
+        HomographicFunction(1, 2, 1, -1),
+        HomographicFunction(2, 4, 1, 2),
+    };
+    for (const ConditionOutcome& outcome : outcomes) {
+        if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
+            EXPECT_TRUE(Utf8ToCp437(refusal->Reason)) << refusal->Reason;
+            continue;
+        }
+        const FoundConic& found = std::get<FoundConic>(outcome);
+        EXPECT_TRUE(Utf8ToCp437(ExactEquationText(found.Terms)));
+        for (const std::string& line : found.Working) {
+            EXPECT_TRUE(Utf8ToCp437(line)) << line;
+        }
+    }
 }
 
 } // namespace
