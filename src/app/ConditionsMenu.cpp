@@ -69,10 +69,13 @@ std::vector<Datum> NumberedPoints(std::size_t count) {
     return points;
 }
 
+// An entry without a solver opens the menu of the two foci.
 struct MenuEntry {
     KeyCode Key;
     Condition Entry;
 };
+
+constexpr std::string_view FOCI_HEADING = "ellisse o iperbole dati i fuochi e:";
 
 std::vector<MenuEntry> MainConditions() {
     return {
@@ -108,10 +111,11 @@ std::vector<MenuEntry> MainConditions() {
           [](const Values& v) {
               return ConicFromFocusAndDirectrix(PointAt(v, 0), LineAt(v, 2), v[5]);
           }}},
+        {8, {"ellisse o iperbole dati i fuochi e a, e o un punto", {}, nullptr}},
         {9,
          {"iperbole dati gli asintoti e un punto",
-          {{"Asintoto a·x + b·y + c = 0", LINE},
-           {"Asintoto a·x + b·y + c = 0", LINE},
+          {{"Primo asintoto a·x + b·y + c = 0", LINE},
+           {"Secondo asintoto a·x + b·y + c = 0", LINE},
            {"Punto P", POINT}},
           [](const Values& v) {
               return HyperbolaFromAsymptotes(LineAt(v, 0), LineAt(v, 3), PointAt(v, 6));
@@ -122,10 +126,6 @@ std::vector<MenuEntry> MainConditions() {
           [](const Values& v) { return HomographicFunction(v[0], v[1], v[2], v[3]); }}},
     };
 }
-
-constexpr std::string_view FOCI_ENTRY = "ellisse o iperbole dati i fuochi e a, e o un punto";
-constexpr std::string_view FOCI_HEADING = "ellisse o iperbole dati i fuochi e:";
-constexpr KeyCode FOCI_KEY = 8;
 
 template <CentralKind Kind> ConditionOutcome FromFociAndSemiAxis(const Values& v) {
     return CentralConicFromFoci(Kind, PointAt(v, 0), PointAt(v, 2), SemiAxisDatum{v[4]});
@@ -170,14 +170,10 @@ std::vector<MenuEntry> FociConditions() {
     };
 }
 
-std::string EntryText(KeyCode key, std::string_view text) {
-    return std::to_string(key) + "   " + Cp437(text);
-}
-
-// Under the title, the heading (if any), the entries one a row with the foci's entry (if
-// any) before 9, and two rows below them the way back.
+// Under the title, the heading (if any), the entries one a row, and two rows below them the
+// way back.
 void DrawMenu(Program& p, std::string_view heading, const std::vector<MenuEntry>& entries,
-              bool withFoci, std::string_view back) {
+              std::string_view back) {
     p.Pc.Con.ClearScreen();
     WriteCentred(p, 3, TITLE);
     int row = 6;
@@ -186,40 +182,24 @@ void DrawMenu(Program& p, std::string_view heading, const std::vector<MenuEntry>
         row = 7;
     }
     for (const MenuEntry& entry : entries) {
-        if (withFoci && entry.Key == FOCI_KEY + 1) {
-            WriteAt(p, MENU_COLUMN, row++, EntryText(FOCI_KEY, FOCI_ENTRY));
-        }
-        WriteAt(p, MENU_COLUMN, row++, EntryText(entry.Key, entry.Entry.Text));
+        WriteAt(p, MENU_COLUMN, row++, std::to_string(entry.Key) + "   " + Cp437(entry.Entry.Text));
     }
     WriteAt(p, MENU_COLUMN - 2, row + 2, "ESC   " + Cp437(back));
 }
 
-// A key of the entries (or of the foci's entry), or none for ESC.
-std::optional<KeyCode> ReadEntryKey(Program& p, const std::vector<MenuEntry>& entries,
-                                    bool withFoci) {
+// The entry of the key pressed, or none for ESC.
+const Condition* ReadEntry(Program& p, const std::vector<MenuEntry>& entries) {
     for (;;) {
         const KeyCode key = ReadKeyCode(p);
         if (key == KEY_ESC) {
-            return std::nullopt;
-        }
-        if (withFoci && key == FOCI_KEY) {
-            return key;
+            return nullptr;
         }
         for (const MenuEntry& entry : entries) {
             if (entry.Key == key) {
-                return key;
+                return &entry.Entry;
             }
         }
     }
-}
-
-const Condition& EntryOf(const std::vector<MenuEntry>& entries, KeyCode key) {
-    for (const MenuEntry& entry : entries) {
-        if (entry.Key == key) {
-            return entry.Entry;
-        }
-    }
-    return entries.front().Entry;
 }
 
 // The rows of the data, each read in place; an empty entry keeps the value of the last try.
@@ -274,19 +254,19 @@ std::optional<FoundConic> FindConic(Program& p, const Condition& condition) {
 // The condition chosen, or none for ESC; ESC in the foci's menu goes back to the first.
 std::optional<Condition> ChooseCondition(Program& p) {
     const std::vector<MenuEntry> main = MainConditions();
+    const std::vector<MenuEntry> foci = FociConditions();
     for (;;) {
-        DrawMenu(p, "", main, true, "tornare al menu delle opzioni");
-        const std::optional<KeyCode> key = ReadEntryKey(p, main, true);
-        if (!key) {
+        DrawMenu(p, "", main, "tornare al menu delle opzioni");
+        const Condition* chosen = ReadEntry(p, main);
+        if (!chosen) {
             return std::nullopt;
         }
-        if (*key != FOCI_KEY) {
-            return EntryOf(main, *key);
+        if (chosen->Solve) {
+            return *chosen;
         }
-        const std::vector<MenuEntry> foci = FociConditions();
-        DrawMenu(p, FOCI_HEADING, foci, false, "tornare alle condizioni");
-        if (const std::optional<KeyCode> fociKey = ReadEntryKey(p, foci, false)) {
-            return EntryOf(foci, *fociKey);
+        DrawMenu(p, FOCI_HEADING, foci, "tornare alle condizioni");
+        if (const Condition* withFoci = ReadEntry(p, foci)) {
+            return *withFoci;
         }
     }
 }
