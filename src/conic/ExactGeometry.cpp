@@ -1,5 +1,7 @@
 #include "conic/ExactGeometry.h"
 
+#include <algorithm>
+
 namespace {
 
 Integer Gcd(const Integer& m, const Integer& n) {
@@ -92,6 +94,22 @@ std::string LinearText(const std::vector<Rational>& factors,
         text += MagnitudeText(negative ? Rational(-factors[i]) : factors[i], names[i]) + names[i];
     }
     return text.empty() ? "0" : text;
+}
+
+ExactTerms IntegerTerms(const ExactTerms& terms) {
+    const std::vector<Rational> multiple = IntegerMultiple({terms.begin(), terms.end()});
+    const auto first =
+        std::find_if(multiple.begin(), multiple.end(), [](const Rational& v) { return v != 0; });
+    const int sign = first != multiple.end() && *first < 0 ? -1 : 1;
+    ExactTerms integers;
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        integers[i] = sign * multiple[i];
+    }
+    return integers;
+}
+
+std::string ExactEquationText(const ExactTerms& terms) {
+    return LinearText({terms.begin(), terms.end()}, {"x²", "xy", "y²", "x", "y", ""}) + " = 0";
 }
 
 std::string ExactPointText(const ExactPoint& point) {

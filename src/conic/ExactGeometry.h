@@ -39,6 +39,13 @@ std::vector<Rational> IntegerMultiple(std::vector<Rational> values);
 // "" stands for the constant term. A fraction multiplies its name in brackets: "(1/2)x".
 std::string LinearText(const std::vector<Rational>& factors, const std::vector<std::string>& names);
 
+// The same conic with integer coefficients without a common factor, the first non-zero
+// positive.
+ExactTerms IntegerTerms(const ExactTerms& terms);
+
+// "x² - 2x - y + 5 = 0", exactly: the terms that are not 0, factors of 1 left out.
+std::string ExactEquationText(const ExactTerms& terms);
+
 // "(1/4 ; -2)".
 std::string ExactPointText(const ExactPoint& point);
 

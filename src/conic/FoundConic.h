@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conic/ExactConic.h"
+#include "conic/ExactGeometry.h"
 
 #include <string>
 #include <variant>
