@@ -1,3 +1,4 @@
+#include "platform/Cp437.h"
 #include "support/ScreenLayout.h"
 #include "support/Session.h"
 #include "textui/TextScreen.h"
@@ -20,8 +21,9 @@ std::string Typed(std::initializer_list<const char*> values) {
     return keys;
 }
 
+// Centred as the screen has it, one byte a character on the PC's code page.
 Placed Centred(int row, std::string_view text) {
-    return {CentreColumn(text), row, text};
+    return {CentreColumn(Cp437(text)), row, text};
 }
 
 TEST(ConditionsMenu, ListsEveryConditionUnderItsKey) {
@@ -126,6 +128,28 @@ TEST(ConditionsMenu, StudiesTheConicFoundThroughTheUsualCycle) {
     // The analysis of the hyperbola follows, as after six typed coefficients.
     const std::string title = run.Rows("analysis")[0];
     EXPECT_EQ(title.substr(title.find_first_not_of(' ')), "IPERBOLE");
+}
+
+TEST(ConditionsMenu, FindsTheEllipseOfTwoFociAndAnEccentricityThroughTheFociMenu) {
+    const Session run = RunSession(TO_CONDITIONS + "82" + Typed({"-3", "0", "3", "0", "0,6"}) +
+                                       "<dump:found>x<dump:menu><Esc><dump:options>",
+                                   FULL);
+    EXPECT_EQ(
+        run.Rows("found"),
+        ScreenOf({{32, 2, "LA CONICA CERCATA"},
+                  Centred(3, "ellisse dati i fuochi e l'eccentricità"),
+                  {3, 5, "Fuochi F1(-3 ; 0), F2(3 ; 0): centro (0 ; 0), c² = F1F2²/4 = 9"},
+                  {3, 6, "e = c/a = 3/5:  a² = c²/e² = 25"},
+                  {3, 7, "b² = a² - c² = 16"},
+                  {3, 8, "PF1 + PF2 = 2a; dal centro, con l'asse X sui fuochi: X²/25 + Y²/16 = 1"},
+                  {3, 10, "Equazione:  16x² + 25y² - 400 = 0"},
+                  {3, 11, "Conica:  ELLISSE"},
+                  {3, 12, "Equazione ridotta:  X²/25 + Y²/16 = 1"},
+                  Centred(24, "Premi \"S\" per studiarla, un altro tasto per tornare al "
+                              "menu")}));
+    // Any other key goes back to the menu of the conditions, ESC from there to the options.
+    EXPECT_EQ(run.Rows("menu")[2], std::string(29, ' ') + "DETERMINARE LA CONICA");
+    EXPECT_EQ(run.Rows("options")[2], std::string(36, ' ') + "OPZIONI");
 }
 
 } // namespace

@@ -231,7 +231,7 @@ std::string ConicToolUsage() {
             "  --help             this text\n"
          << ConditionUsage()
          << "\n"
-            "Exit codes: 0 done; 1 the figure could not be written; 2 bad arguments, or data that "
-            "determine no conic.\n";
+            "Exit codes: 0 done; 1 the figure could not be written; 2 bad arguments, or data\n"
+            "that determine no conic.\n";
     return text.str();
 }
