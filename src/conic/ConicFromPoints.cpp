@@ -116,10 +116,16 @@ ConditionOutcome ConicThroughFivePoints(const std::array<ExactPoint, 5>& points)
         working.push_back(PointName(i, points[i]) + ":  " +
                           LinearText(integers, {"a", "b", "c", "d", "e", "f"}) + " = 0");
     }
-    working.push_back("Il sistema ha rango 5: una sola conica, a meno di un fattore");
+    working.push_back("Il sistema ha rango 5: una sola conica, a meno di un fattore:");
     const Row solution = *OnlySolution(rows);
-    return Found({solution[0], solution[1], solution[2], solution[3], solution[4], solution[5]},
-                 working);
+    const ExactTerms terms = IntegerTerms(
+        {solution[0], solution[1], solution[2], solution[3], solution[4], solution[5]});
+    std::string values;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        values += std::string(i ? ", " : "") + "abcdef"[i] + " = " + RationalText(terms[i]);
+    }
+    working.push_back(values);
+    return Found(terms, working);
 }
 
 ConditionOutcome CircleThroughThreePoints(const std::array<ExactPoint, 3>& points) {

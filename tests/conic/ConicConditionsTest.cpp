@@ -116,7 +116,8 @@ TEST(ConicThroughFivePoints, WritesOneEquationAPoint) {
         "P3(-2 ; -1):  4a + 2b + c - 2d - e + f = 0",
         "P4(-1 ; -2):  a + 2b + 4c - d - 2e + f = 0",
         "P5(1 ; -3):  a - 3b + 9c + d - 3e + f = 0",
-        "Il sistema ha rango 5: una sola conica, a meno di un fattore"};
+        "Il sistema ha rango 5: una sola conica, a meno di un fattore:",
+        "a = 1, b = 1, c = 1, d = 0, e = 0, f = -7"};
     EXPECT_EQ(found.Working, working);
 }
 
