@@ -1,5 +1,6 @@
 // The analysis of any conic on the command line, as text or JSON, and its figure.
 
+#include "conic/ConditionOutput.h"
 #include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
 #include "conic/ConicFigure.h"
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const AnalysisResults elements = AnalyseMatrix(MatrixOf(options.Terms));
-    std::cout << (options.Json ? ConicJson(options.Terms, elements)
+    if (options.From && !options.Json) {
+        std::cout << ConditionText(*options.From);
+    }
+    std::cout << (options.Json ? ConicJson(options.Terms, elements, options.From.get())
                                : ConicReportText(options.Terms, elements))
               << std::flush;
     if (!options.FigurePath) {

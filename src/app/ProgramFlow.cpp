@@ -2,6 +2,7 @@
 
 #include "analysis/Classification.h"
 #include "app/CoefficientScreens.h"
+#include "app/ConditionsMenu.h"
 #include "app/Credits.h"
 #include "gfxconfig/GraphicsOptions.h"
 #include "gfxconfig/GraphicsSetup.h"
@@ -41,12 +42,15 @@ void DrawOptionsMenu(Program& p) {
     for (const MenuLine& line : OPTIONS_MENU) {
         WriteAt(p, line.Column, line.Row, line.Text);
     }
+    if (p.FullEdition) {
+        WriteAt(p, 5, 23, "9   determinare una conica da condizioni");
+    }
 }
 
 KeyCode ReadMenuChoice(Program& p) {
     for (;;) {
         KeyCode key = ReadKeyCode(p);
-        if (key <= 6 || key == KEY_ENTER || key == KEY_ESC) {
+        if (key <= 6 || (p.FullEdition && key == 9) || key == KEY_ENTER || key == KEY_ESC) {
             return key;
         }
     }
@@ -139,6 +143,13 @@ void OptionsMenu(Program& p) {
             break;
         case 5:
             anotherConic = true;
+            break;
+        case 9:
+            // The conic found replaces the one studied and goes through the usual cycle.
+            if (DetermineConic(p)) {
+                CoefficientReview(p);
+                AnalyseConic(p);
+            }
             break;
         case 6:
         case KEY_ESC:

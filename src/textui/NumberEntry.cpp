@@ -5,6 +5,7 @@
 #include "textui/TextScreen.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -29,7 +30,11 @@ void WriteReal(Program& p, double x) {
     p.Pc.Con.Write(NumberText(x));
 }
 
-void ReadReal(Program& p, double& out, double last) {
+namespace {
+
+// The loop of every number field: true once `accept` takes the typed text, false for an
+// empty entry, which shows `last`.
+bool ReadAccepted(Program& p, double last, const std::function<bool(std::string_view)>& accept) {
     Console& con = p.Pc.Con;
     const int fieldColumn = con.CursorColumn();
     const int fieldRow = con.CursorRow();
@@ -37,17 +42,17 @@ void ReadReal(Program& p, double& out, double last) {
     ClearRowFrom(con, 1, PROMPT_ROW);
     WriteAt(p, CentreColumn(lastValid), PROMPT_ROW, lastValid);
 
+    bool typedOne = false;
     for (;;) {
         ClearRowFrom(con, fieldColumn, fieldRow);
         const std::string typed = con.ReadLine(p.Pc.Kbd);
         if (typed.empty()) {
-            out = last;
             con.MoveCursor(fieldColumn, fieldRow);
-            WriteReal(p, out);
+            WriteReal(p, last);
             break;
         }
-        if (std::optional<double> value = ParseTypedReal(p, typed)) {
-            out = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+        if (accept(typed)) {
+            typedOne = true;
             break;
         }
         // A long text wraps onto the rows below the field; erase those too.
@@ -57,6 +62,27 @@ void ReadReal(Program& p, double& out, double last) {
         }
     }
     ClearRowFrom(con, 1, PROMPT_ROW);
+    return typedOne;
+}
+
+} // namespace
+
+void ReadReal(Program& p, double& out, double last) {
+    std::optional<double> value;
+    const bool typed = ReadAccepted(p, last, [&](std::string_view text) {
+        value = ParseTypedReal(p, text);
+        return value.has_value();
+    });
+    out = !typed ? last : std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+}
+
+void ReadRational(Program& p, Rational& out, const Rational& last) {
+    std::optional<Rational> value;
+    const bool typed = ReadAccepted(p, ToDouble(last), [&](std::string_view text) {
+        value = ParseRational(text, p.FullEdition ? DecimalMark::PointOrComma : DecimalMark::Point);
+        return value.has_value();
+    });
+    out = typed ? *value : last;
 }
 
 void EditReal(Program& p, double& x) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conic/ExactNumber.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ void WriteReal(Program& p, double x);
 // erased without a word. An empty entry stores `last` and shows it; a value below
 // EPS_ZERO in magnitude is stored as 0. Leaves row 25 empty with the cursor at its start.
 void ReadReal(Program& p, double& out, double last);
+
+// The same field for an exact value: no rounding to 0 below EPS_ZERO.
+void ReadRational(Program& p, Rational& out, const Rational& last);
 
 // ReadReal(x, x): an empty entry keeps the variable's own value.
 void EditReal(Program& p, double& x);

@@ -96,3 +96,37 @@ TEST(ReadReal, StoresTheValueAndLeavesTheTextAsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReadRational, KeepsTheExactValueOfTheTextTyped) {
+    const struct {
+        const char* Keys;
+        bool FullEdition;
+        const char* Exact;
+    } cases[] = {
+        {"0.1<Enter>", false, "1/10"},
+        {"-2,5<Enter>", true, "-5/2"},
+        // Below the tolerance of the coefficients, still itself.
+        {"1e-12<Enter>", false, "1/1000000000000"},
+        // The demo's syntax has no comma: the text is erased and the field read again.
+        {"2,5<Enter>3<Enter>", false, "3"},
+        {"<Enter>", true, "3/4"},
+    };
+    for (const auto& c : cases) {
+        TestPc pc(c.Keys);
+        pc.P.FullEdition = c.FullEdition;
+        MoveToField(pc);
+        Rational out = 0;
+        ReadRational(pc.P, out, Rational(3, 4));
+        EXPECT_EQ(RationalText(out), c.Exact) << c.Keys;
+        EXPECT_EQ(pc.Row(25), "") << c.Keys;
+    }
+    TestPc pc("<Enter>");
+    MoveToField(pc);
+    Rational out = 0;
+    ReadRational(pc.P, out, Rational(3, 4));
+    EXPECT_EQ(pc.Row(FIELD_ROW), Blanks(FIELD_COLUMN - 1) + "0.75");
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "conic/ConicArguments.h"
 
+#include "conic/ConditionArguments.h"
 #include "conic/NumberFormat.h"
 
 #include <cctype>
@@ -113,6 +114,7 @@ std::variant<ConicToolOptions, std::string>
 ParseConicToolArguments(const std::vector<std::string>& args) {
     ConicToolOptions options;
     std::vector<std::string_view> terms;
+    std::map<std::string, std::string, std::less<>> conditions;
     bool figureOnly = false;
     for (const std::string& argument : args) {
         const std::string_view arg = argument;
@@ -162,6 +164,8 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
                        Quoted(value);
             }
             figureOnly = true;
+        } else if (IsConditionOption(name) && equals != std::string_view::npos) {
+            conditions[std::string(name)] = std::string(value);
         } else {
             return "unknown option " + Quoted(arg) + " (see --help)";
         }
@@ -169,7 +173,19 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
     if (options.Help) {
         return options;
     }
-    if (terms.size() != options.Terms.size()) {
+    if (!conditions.empty()) {
+        if (!terms.empty()) {
+            return "either six coefficients or --from, not both (see --help)";
+        }
+        auto found = ConicFromConditionOptions(conditions);
+        if (const std::string* error = std::get_if<std::string>(&found)) {
+            return *error;
+        }
+        options.From = std::make_shared<const FoundCondition>(std::get<FoundCondition>(found));
+        for (std::size_t i = 0; i < options.Terms.size(); ++i) {
+            options.Terms[i] = ToDouble(options.From->Conic.Terms[i]);
+        }
+    } else if (terms.size() != options.Terms.size()) {
         return "six coefficients wanted (x2 xy y2 x y const), " + std::to_string(terms.size()) +
                " given (see --help)";
     }
@@ -195,6 +211,7 @@ ConicMatrix MatrixOf(const Coefficients& t) {
 std::string ConicToolUsage() {
     std::ostringstream text;
     text << "usage: travesi-conic [OPTIONS] A B C D E F\n"
+            "       travesi-conic [OPTIONS] --from=KIND DATA...\n"
             "The analysis of the conic A x² + B xy + C y² + D x + E y + F = 0, as TRAVESI makes "
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
@@ -212,7 +229,9 @@ std::string ConicToolUsage() {
             "  --show=LIST        add any of axes, asymptotes, foci, directrices, grid\n"
             "  --bare             the conic alone, the window filling the whole figure\n"
             "  --help             this text\n"
-            "\n"
-            "Exit codes: 0 done; 1 the figure could not be written; 2 bad arguments.\n";
+         << ConditionUsage()
+         << "\n"
+            "Exit codes: 0 done; 1 the figure could not be written; 2 bad arguments, or data\n"
+            "that determine no conic.\n";
     return text.str();
 }

@@ -3,11 +3,15 @@
 #include "conic/ConicTypes.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+// Held by pointer: its exact coefficients would make MatrixOf({...}) ambiguous here.
+struct FoundCondition;
 
 // The part of the plane a figure shows; XMin < XMax and YMin < YMax.
 struct FigureWindow {
@@ -43,6 +47,7 @@ struct ConicToolOptions {
     int Width = 800, Height = 800;
     FigureLayers Show;
     bool Bare = false;
+    std::shared_ptr<const FoundCondition> From; // --from: Terms are the conic found
 };
 
 // The options, or the one line that says what is wrong with them.

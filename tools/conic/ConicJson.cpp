@@ -1,5 +1,6 @@
 #include "conic/ConicJson.h"
 
+#include "conic/ConditionOutput.h"
 #include "conic/LineText.h"
 
 #include <cmath>
@@ -74,11 +75,14 @@ LineCoeffs NormalisedLine(LineCoeffs line) {
     return {PlainZero(line.a / scale), PlainZero(line.b / scale), PlainZero(line.c / scale)};
 }
 
-std::string ConicJson(const Coefficients& t, const AnalysisResults& e) {
+std::string ConicJson(const Coefficients& t, const AnalysisResults& e, const FoundCondition* from) {
     std::string json = "{\n";
     auto key = [&](const char* name, const std::string& value, bool last = false) {
         json += std::string("  \"") + name + "\": " + value + (last ? "\n" : ",\n");
     };
+    if (from) {
+        key("from", ConditionJson(*from));
+    }
     std::string coefficients = "{";
     for (std::size_t i = 0; i < t.size(); ++i) {
         coefficients +=

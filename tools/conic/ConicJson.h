@@ -11,4 +11,6 @@ LineCoeffs NormalisedLine(LineCoeffs line);
 
 // One JSON object with every key of the analysis; numbers with 17 significant digits, null
 // for a value that does not apply or is not finite.
-std::string ConicJson(const Coefficients& terms, const AnalysisResults& elements);
+// With a conic found from its conditions, first the key "from".
+std::string ConicJson(const Coefficients& terms, const AnalysisResults& elements,
+                      const FoundCondition* from = nullptr);
