@@ -1,15 +1,11 @@
 #pragma once
 
 #include "conic/ExactConic.h"
+#include "conic/ExactGeometry.h"
 #include "conic/Polynomial.h"
 
 #include <optional>
 #include <vector>
-
-// The line A x + B y + C = 0 with exact coefficients.
-struct ExactLine {
-    Rational A = 0, B = 0, C = 0;
-};
 
 // A point whose coordinates are exact where they have the form p + q·√r, and always doubles.
 struct CommonPoint {

@@ -18,7 +18,8 @@ std::string Joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-std::string ExactLineText(const ExactLine& line) {
+// "x = 1", "y = -2*x+1", as the analysis writes its lines.
+std::string ExplicitLineText(const ExactLine& line) {
     return LineEquationText({ToDouble(line.A), ToDouble(line.B), ToDouble(line.C)});
 }
 
@@ -54,7 +55,7 @@ std::string MemberLinesText(const Pencil& pencil, const PencilMember& member) {
         if (const auto lines = RationalLinesOf(*exact)) {
             std::vector<std::string> texts;
             for (const ExactLine& line : *lines) {
-                texts.push_back(ExactLineText(line));
+                texts.push_back(ExplicitLineText(line));
             }
             return Joined(texts);
         }
