@@ -6,6 +6,7 @@
 #include "conic/ConicJson.h"
 #include "conic/ConicText.h"
 #include "conic/CurvePaths.h"
+#include "conic/FigureFont.h"
 
 #include <iostream>
 
@@ -32,8 +33,18 @@ int main(int argc, char** argv) {
                           options.Height,
                           options.Show,
                           options.Bare,
-                          EquationText(options.Terms)};
+                          EquationText(options.Terms),
+                          {},
+                          nullptr};
+    for (const Coefficients& terms : options.Also) {
+        request.Also.push_back({AnalyseMatrix(MatrixOf(terms)), EquationText(terms)});
+    }
+    const FigureFonts fonts;
+    request.Font = fonts.Regular();
     if (!options.Window) {
+        for (const FurtherConic& conic : request.Also) {
+            request.Window = Union(request.Window, DefaultWindow(conic.Elements));
+        }
         const FigureArea area = PlotAreaOf(options.Width, options.Height, options.Bare);
         request.Window = WithEqualUnits(request.Window, area.Width, area.Height);
     }

@@ -7,6 +7,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+// A further conic drawn on the same figure.
+struct FurtherConic {
+    AnalysisResults Elements;
+    std::string Equation;
+};
 
 struct FigureRequest {
     FigureWindow Window;
@@ -14,6 +21,8 @@ struct FigureRequest {
     FigureLayers Show;
     bool Bare = false;
     std::string Caption;
+    std::vector<FurtherConic> Also;
+    cairo_font_face_t* Font = nullptr; // none: DejaVu Sans through the toy font API
 };
 
 // The plot area inside a figure of that size: all of it when bare, else inside the margins
