@@ -1,17 +1,28 @@
-// The analysis of any conic on the command line, as text or JSON, and its figure.
+// The analysis of any conic on the command line, as text or JSON, and its figure; or a
+// worksheet of exercises on conics.
 
 #include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
 #include "conic/ConicFigure.h"
 #include "conic/ConicJson.h"
 #include "conic/ConicText.h"
-#include "conic/CurvePaths.h"
 #include "conic/FigureFont.h"
+#include "conic/FigureSetup.h"
+#include "conic/Worksheet.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const auto parsed = ParseConicToolArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (AsksForWorksheet(args)) {
+        const auto worksheet = ParseWorksheetArguments(args);
+        if (const std::string* error = std::get_if<std::string>(&worksheet)) {
+            std::cerr << "travesi-conic: " << *error << "\n";
+            return 2;
+        }
+        return RunWorksheet(std::get<WorksheetOptions>(worksheet), std::cerr);
+    }
+    const auto parsed = ParseConicToolArguments(args);
     if (const std::string* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "travesi-conic: " << *error << "\n";
         return 2;
@@ -28,26 +39,9 @@ int main(int argc, char** argv) {
     if (!options.FigurePath) {
         return 0;
     }
-    FigureRequest request{options.Window.value_or(DefaultWindow(elements)),
-                          options.Width,
-                          options.Height,
-                          options.Show,
-                          options.Bare,
-                          EquationText(options.Terms),
-                          {},
-                          nullptr};
-    for (const Coefficients& terms : options.Also) {
-        request.Also.push_back({AnalyseMatrix(MatrixOf(terms)), EquationText(terms)});
-    }
     const FigureFonts fonts;
-    request.Font = fonts.Regular();
-    if (!options.Window) {
-        for (const FurtherConic& conic : request.Also) {
-            request.Window = Union(request.Window, DefaultWindow(conic.Elements));
-        }
-        const FigureArea area = PlotAreaOf(options.Width, options.Height, options.Bare);
-        request.Window = WithEqualUnits(request.Window, area.Width, area.Height);
-    }
+    const FigureRequest request =
+        FigureRequestFor(options, elements, options.Width, options.Height, fonts.Regular());
     if (const auto failure = WriteFigure(*options.FigurePath, options.Format, elements, request)) {
         std::cerr << "travesi-conic: " << *failure << "\n";
         return 1;
