@@ -37,17 +37,17 @@ std::variant<std::vector<std::string>, std::string> ShellWords(std::string_view 
         }
         inWord = true;
         if (c == '\'' || c == '"') {
-            const std::size_t close = line.find(c, i + 1);
-            if (close == std::string_view::npos) {
-                return std::string("the quote ") + c + " is not closed";
-            }
-            for (std::size_t j = i + 1; j < close; ++j) {
-                if (c == '"' && line[j] == '\\' && j + 1 < close) {
+            std::size_t j = i + 1;
+            for (; j < line.size() && line[j] != c; ++j) {
+                if (c == '"' && line[j] == '\\' && j + 1 < line.size()) {
                     ++j;
                 }
                 word += line[j];
             }
-            i = close;
+            if (j == line.size()) {
+                return std::string("the quote ") + c + " is not closed";
+            }
+            i = j;
         } else if (c == '\\' && i + 1 < line.size()) {
             word += line[++i];
         } else {
