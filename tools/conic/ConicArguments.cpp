@@ -231,6 +231,8 @@ ConicMatrix MatrixOf(const Coefficients& t) {
 std::string ConicToolUsage() {
     std::ostringstream text;
     text << "usage: travesi-conic [OPTIONS] A B C D E F\n"
+            "       travesi-conic --worksheet=FILE.pdf [--no-solutions | --solutions-only] "
+            "EXERCISES\n"
             "The analysis of the conic A x² + B xy + C y² + D x + E y + F = 0, as TRAVESI makes "
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
@@ -253,6 +255,18 @@ std::string ConicToolUsage() {
             "  --bare             the conic alone, the window filling the whole figure\n"
             "  --help             this text\n"
             "\n"
-            "Exit codes: 0 done; 1 the figure could not be written; 2 bad arguments.\n";
+            "  --worksheet=FILE.pdf EXERCISES\n"
+            "                     an A4 worksheet in Italian from a file of exercises, one a line "
+            "as the\n"
+            "                     arguments above (quotes group words, # starts a comment, "
+            "\"titolo: ...\"\n"
+            "                     names the sheet): the exercises, each with a grid, then their "
+            "solutions\n"
+            "                     from a new page\n"
+            "  --no-solutions     the exercises alone\n"
+            "  --solutions-only   the solutions alone\n"
+            "\n"
+            "Exit codes: 0 done; 1 the figure or worksheet could not be written; 2 bad arguments "
+            "or a bad exercise.\n";
     return text.str();
 }

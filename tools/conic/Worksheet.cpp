@@ -26,7 +26,7 @@ constexpr double LEADING = 1.35;
 // The square of a grid or a figure; two exercises fit a page.
 constexpr int FIGURE_SIDE = 250;
 constexpr double EXERCISE_GAP = 18;
-constexpr double NUMBER_INDENT = 24;
+constexpr double NUMBER_INDENT = 18; // the least
 constexpr const char* DEFAULT_TITLE = "Esercizi sulle coniche";
 
 struct Fonts {
@@ -150,25 +150,29 @@ void DrawHeader(Pages& pages, const Fonts& fonts, const std::string& title, bool
 void DrawExercise(Pages& pages, const Fonts& fonts, std::size_t number,
                   const PreparedExercise& exercise) {
     cairo_t* cr = pages.Cr;
+    // The text hangs just after its number, so that a text extractor reads them as one.
+    const std::string label = std::to_string(number) + ".";
+    SetFont(cr, fonts, true, TEXT_SIZE);
+    const double indent = std::max(NUMBER_INDENT, TextWidth(cr, label + " "));
     SetFont(cr, fonts, false, TEXT_SIZE);
-    const std::vector<std::string> lines =
-        Wrapped(cr, ExerciseText(exercise.Source->Options, exercise.Elements),
-                CONTENT_WIDTH - NUMBER_INDENT);
+    const std::vector<std::string> lines = Wrapped(
+        cr, ExerciseText(exercise.Source->Options, exercise.Elements), CONTENT_WIDTH - indent);
     const double textHeight = static_cast<double>(lines.size()) * TEXT_SIZE * LEADING;
     pages.Reserve(textHeight + FIGURE_SIDE + EXERCISE_GAP);
     const double baseline = pages.Y + TEXT_SIZE;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    ShowLines(cr, lines, MARGIN + NUMBER_INDENT, baseline, TEXT_SIZE);
     SetFont(cr, fonts, true, TEXT_SIZE);
-    cairo_move_to(cr, MARGIN, baseline);
-    cairo_show_text(cr, (std::to_string(number) + ".").c_str());
+    cairo_move_to(cr, MARGIN + indent - TextWidth(cr, label + " "), baseline);
+    cairo_show_text(cr, label.c_str());
+    SetFont(cr, fonts, false, TEXT_SIZE);
+    ShowLines(cr, lines, MARGIN + indent, baseline, TEXT_SIZE);
     // An analysis of nothing leaves the frame, its ticks, the grid and the axes alone.
     FigureRequest grid = exercise.Figure;
     grid.Show = {};
     grid.Show.Grid = true;
     grid.Also.clear();
     grid.Caption.clear();
-    DrawFigureAt(cr, MARGIN + NUMBER_INDENT, pages.Y + textHeight, AnalysisResults{}, grid);
+    DrawFigureAt(cr, MARGIN + indent, pages.Y + textHeight, AnalysisResults{}, grid);
     pages.Y += textHeight + FIGURE_SIDE + EXERCISE_GAP;
 }
 
