@@ -2,6 +2,7 @@
 
 #include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
+#include "conic/FigureStyle.h"
 
 #include <cairo.h>
 #include <filesystem>
@@ -27,9 +28,6 @@ struct FigureRequest {
 
 // The plot area inside a figure of that size: all of it when bare, else inside the margins
 // of the labels and the caption.
-struct FigureArea {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-};
 FigureArea PlotAreaOf(int width, int height, bool bare);
 
 // The one drawing routine of every format, onto a surface of the request's size.

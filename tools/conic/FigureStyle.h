@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conic/ConicFigure.h"
+#include "conic/ConicArguments.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,11 @@
 
 // What the figure's drawing units share: its colours, its scale and the map from the plane
 // to the figure's points.
+
+// A rectangle of the figure, in its points.
+struct FigureArea {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
 
 struct Colour {
     double R, G, B;
