@@ -79,22 +79,29 @@ TEST(FigureLabels, TheLegendNamesWhatIsDrawnAndEveryConicWhenThereAreSeveral) {
                                         {FURTHER_CONICS[0], Mark::Curve, "x² + y² - 4 = 0"}}));
 }
 
-TEST(FigureLabels, TheLegendTakesTheFirstCornerFreeOfInk) {
+TEST(FigureLabels, TheLegendTakesTheFirstCornerFreeOfInkOrAtLeastOfTheCurves) {
     const FigureArea area{10, 10, 100, 100};
     // The box of 30 x 20 inset by 2: top right is x 78..108, y 12..32.
+    const PlanePoint topRight{100, 20}, topLeft{20, 20}, bottomRight{100, 100}, bottomLeft{20, 100};
     struct CornerCase {
         const char* Ink;
-        std::vector<PlanePoint> Inked;
+        FigureInk Inked;
         Corner Expected;
     };
     const CornerCase cases[] = {
         {"none", {}, Corner::TopRight},
-        {"in the middle", {{60, 60}}, Corner::TopRight},
-        {"top right", {{100, 20}}, Corner::TopLeft},
-        {"both top corners", {{100, 20}, {20, 20}}, Corner::BottomRight},
-        {"all but bottom left", {{100, 20}, {20, 20}, {100, 100}}, Corner::BottomLeft},
-        {"every corner, top left least",
-         {{100, 20}, {101, 21}, {20, 20}, {100, 100}, {101, 101}, {20, 100}, {21, 101}},
+        {"in the middle", {{{60, 60}}, {{60, 60}}}, Corner::TopRight},
+        {"curve top right", {{topRight}, {}}, Corner::TopLeft},
+        {"curve in both top corners", {{topRight, topLeft}, {}}, Corner::BottomRight},
+        {"a line top left", {{topRight}, {topLeft}}, Corner::BottomRight},
+        {"curve in all but bottom left",
+         {{topRight, topLeft, bottomRight}, {}},
+         Corner::BottomLeft},
+        {"lines in every corner, fewest bottom right",
+         {{}, {topRight, topRight, topLeft, topLeft, bottomRight, bottomLeft, bottomLeft}},
+         Corner::BottomRight},
+        {"lines everywhere, the curve but top left",
+         {{topRight, bottomRight, bottomLeft}, {topLeft, topLeft, topLeft, topRight}},
          Corner::TopLeft},
     };
     for (const CornerCase& c : cases) {

@@ -298,7 +298,7 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
     }
     const std::vector<PointLabel> points = PointLabels(elements, request.Show);
     const std::vector<LineLabel> lines = LineLabels(elements, request.Show);
-    std::vector<PlanePoint> inked;
+    FigureInk inked;
     cairo_save(cr);
     cairo_rectangle(cr, map.Area.Left, map.Area.Top, map.Area.Width, map.Area.Height);
     cairo_clip(cr);
@@ -319,24 +319,24 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
     for (const LineLayer& layer : layers) {
         if (layer.Shown) {
             DashedLines(cr, map, scale, layer.Ink, layer.Lines);
-            AddInk(map, {}, layer.Lines, inked);
+            AddInk(map, {}, layer.Lines, inked.Others);
         }
     }
     for (const ShownConic& conic : conics) {
         const std::vector<WorldPath> paths =
             TraceCurve(*conic.Elements, traced, map.UnitsPerPixel());
         DrawConic(cr, *conic.Elements, paths, conic.Ink, map, scale);
-        AddInk(map, paths, conic.Elements->Lines, inked);
+        AddInk(map, paths, conic.Elements->Lines, inked.Curves);
     }
     DrawPointMarks(cr, map, scale, points);
     for (const PointLabel& point : points) {
-        inked.push_back({map.X(point.At.X), map.Y(point.At.Y)});
+        inked.Others.push_back({map.X(point.At.X), map.Y(point.At.Y)});
     }
     cairo_restore(cr);
     if (!request.Bare) {
-        DrawLabels(cr, map, scale, request.Font, points, lines);
-        DrawLegend(cr, map, scale, request.Font, LegendEntries(elements, request.Show, conics),
-                   inked);
+        const std::optional<FigureArea> legend = DrawLegend(
+            cr, map, scale, request.Font, LegendEntries(elements, request.Show, conics), inked);
+        DrawLabels(cr, map, scale, request.Font, points, lines, legend);
         DrawFrame(cr, map, scale, request);
     }
 }

@@ -1,13 +1,15 @@
 #include "conic/FigureFont.h"
 
 #include <cairo-ft.h>
+#include FT_MODULE_H
 #include <string>
 
 namespace {
 
 const cairo_user_data_key_t FACE_KEY{};
 
-// The face owns its FreeType face, which cairo's font cache may outlive us holding.
+// The face owns its FreeType face and a reference to the library, since cairo's font cache
+// may hold the face after we let it go.
 cairo_font_face_t* FaceOf(FT_Library library, const char* file) {
     FT_Face face = nullptr;
     if (library == nullptr ||
@@ -15,12 +17,17 @@ cairo_font_face_t* FaceOf(FT_Library library, const char* file) {
                     &face) != 0) {
         return nullptr;
     }
+    FT_Reference_Library(library);
     cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    if (cairo_font_face_set_user_data(fontFace, &FACE_KEY, face, [](void* owned) {
-            FT_Done_Face(static_cast<FT_Face>(owned));
-        }) != CAIRO_STATUS_SUCCESS) {
+    auto release = [](void* owned) {
+        const FT_Face released = static_cast<FT_Face>(owned);
+        const FT_Library itsLibrary = released->glyph->library;
+        FT_Done_Face(released);
+        FT_Done_Library(itsLibrary);
+    };
+    if (cairo_font_face_set_user_data(fontFace, &FACE_KEY, face, release) != CAIRO_STATUS_SUCCESS) {
         cairo_font_face_destroy(fontFace);
-        FT_Done_Face(face);
+        release(face);
         return nullptr;
     }
     return fontFace;
@@ -40,8 +47,7 @@ FigureFonts::FigureFonts() {
 FigureFonts::~FigureFonts() {
     cairo_font_face_destroy(regular_);
     cairo_font_face_destroy(bold_);
-    // The faces' library stays while cairo may hold them; with no face it has no user.
-    if (regular_ == nullptr && bold_ == nullptr && library_ != nullptr) {
+    if (library_ != nullptr) {
         FT_Done_FreeType(library_);
     }
 }

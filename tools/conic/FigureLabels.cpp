@@ -1,6 +1,8 @@
 #include "conic/FigureLabels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -27,47 +29,55 @@ std::vector<std::string> VertexNames(const AnalysisResults& e) {
     }
 }
 
-struct TextBox {
-    double Left, Top, Width, Height;
-};
-
-TextBox BoxOf(cairo_t* cr, const std::string& text, double left, double top) {
+FigureArea BoxOf(cairo_t* cr, const std::string& text, double left, double top) {
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     return {left, top, extents.width, extents.height};
 }
 
-void ShowInBox(cairo_t* cr, const std::string& text, const TextBox& box) {
+void ShowInBox(cairo_t* cr, const std::string& text, const FigureArea& box) {
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     cairo_move_to(cr, box.Left - extents.x_bearing, box.Top - extents.y_bearing);
     cairo_show_text(cr, text.c_str());
 }
 
+bool Overlap(const FigureArea& a, const std::optional<FigureArea>& b) {
+    return b && a.Left < b->Left + b->Width && b->Left < a.Left + a.Width &&
+           a.Top < b->Top + b->Height && b->Top < a.Top + a.Height;
+}
+
 // Moved inside the area where it would stick out.
-TextBox Inside(TextBox box, const FigureArea& a, double pad) {
+FigureArea Inside(FigureArea box, const FigureArea& a, double pad) {
     box.Left = std::clamp(box.Left, a.Left + pad, a.Left + a.Width - pad - box.Width);
     box.Top = std::clamp(box.Top, a.Top + pad, a.Top + a.Height - pad - box.Height);
     return box;
 }
 
-// Up and to the right of the point, or on the side where the area has room.
-TextBox BesidePoint(cairo_t* cr, const std::string& name, double x, double y, double gap,
-                    const FigureArea& a) {
-    TextBox box = BoxOf(cr, name, x + gap, y - gap);
-    box.Top -= box.Height;
-    if (box.Left + box.Width > a.Left + a.Width) {
-        box.Left = x - gap - box.Width;
+// Up and to the right of the point, or on another side where that leaves the area or meets
+// the legend.
+FigureArea BesidePoint(cairo_t* cr, const std::string& name, double x, double y, double gap,
+                       const FigureArea& a, const std::optional<FigureArea>& legend) {
+    const FigureArea size = BoxOf(cr, name, 0, 0);
+    const double lefts[] = {x + gap, x - gap - size.Width};
+    const double tops[] = {y - gap - size.Height, y + gap};
+    for (double top : tops) {
+        for (double left : lefts) {
+            const FigureArea box{left, top, size.Width, size.Height};
+            if (left >= a.Left && top >= a.Top && left + box.Width <= a.Left + a.Width &&
+                top + box.Height <= a.Top + a.Height && !Overlap(box, legend)) {
+                return box;
+            }
+        }
     }
-    if (box.Top < a.Top) {
-        box.Top = y + gap;
-    }
-    return Inside(box, a, 1);
+    return Inside({lefts[0], tops[0], size.Width, size.Height}, a, 1);
 }
 
-// Near the right end of the line's visible part (its top end when upright), beside it.
-std::optional<TextBox> BesideLine(cairo_t* cr, const std::string& name, const Mapping& map,
-                                  LineCoeffs line, double gap) {
+// Near the right end of the line's visible part (its top end when upright), beside it; near
+// the other end when the legend is there.
+std::optional<FigureArea> BesideLine(cairo_t* cr, const std::string& name, const Mapping& map,
+                                     LineCoeffs line, double gap,
+                                     const std::optional<FigureArea>& legend) {
     const std::optional<WorldSegment> segment = ClipLine(line, map.Window);
     if (!segment) {
         return std::nullopt;
@@ -77,9 +87,6 @@ std::optional<TextBox> BesideLine(cairo_t* cr, const std::string& name, const Ma
     if (to.X < from.X || (to.X == from.X && to.Y > from.Y)) {
         std::swap(from, to);
     }
-    const double along = 0.92;
-    const double x = from.X + along * (to.X - from.X), y = from.Y + along * (to.Y - from.Y);
-    TextBox box = BoxOf(cr, name, 0, 0);
     // The side of the normal that points up, or right on a level line.
     const double length = std::hypot(to.X - from.X, to.Y - from.Y);
     double nx = length > 0 ? -(to.Y - from.Y) / length : 0,
@@ -88,9 +95,17 @@ std::optional<TextBox> BesideLine(cairo_t* cr, const std::string& name, const Ma
         nx = -nx;
         ny = -ny;
     }
-    box.Left = x + nx * (gap + box.Width / 2) - box.Width / 2;
-    box.Top = y + ny * (gap + box.Height / 2) - box.Height / 2;
-    return Inside(box, map.Area, 1);
+    FigureArea box = BoxOf(cr, name, 0, 0);
+    for (double along : {0.92, 0.08}) {
+        const double x = from.X + along * (to.X - from.X), y = from.Y + along * (to.Y - from.Y);
+        box.Left = x + nx * (gap + box.Width / 2) - box.Width / 2;
+        box.Top = y + ny * (gap + box.Height / 2) - box.Height / 2;
+        box = Inside(box, map.Area, 1);
+        if (!Overlap(box, legend)) {
+            break;
+        }
+    }
+    return box;
 }
 
 void DrawMark(cairo_t* cr, Mark shape, double x, double y, double scale) {
@@ -189,26 +204,31 @@ std::vector<LegendEntry> LegendEntries(const AnalysisResults& e, const FigureLay
 }
 
 Corner FreeCorner(const FigureArea& a, double boxWidth, double boxHeight, double inset,
-                  const std::vector<PlanePoint>& inked) {
+                  const FigureInk& inked) {
     const Corner corners[] = {Corner::TopRight, Corner::TopLeft, Corner::BottomRight,
                               Corner::BottomLeft};
     Corner best = Corner::TopRight;
-    std::size_t fewest = inked.size() + 1;
+    // A point of a curve weighs more than every other point together.
+    const std::size_t curveWeight = inked.Others.size() + 1;
+    std::size_t least = SIZE_MAX;
     for (Corner corner : corners) {
         const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
         const bool top = corner == Corner::TopRight || corner == Corner::TopLeft;
         const double left = right ? a.Left + a.Width - inset - boxWidth : a.Left + inset;
         const double upper = top ? a.Top + inset : a.Top + a.Height - inset - boxHeight;
-        const std::size_t covered =
-            static_cast<std::size_t>(std::count_if(inked.begin(), inked.end(), [&](PlanePoint p) {
-                return p.X >= left && p.X <= left + boxWidth && p.Y >= upper &&
-                       p.Y <= upper + boxHeight;
-            }));
-        if (covered < fewest) {
+        auto covered = [&](const std::vector<PlanePoint>& points) {
+            return static_cast<std::size_t>(
+                std::count_if(points.begin(), points.end(), [&](PlanePoint p) {
+                    return p.X >= left && p.X <= left + boxWidth && p.Y >= upper &&
+                           p.Y <= upper + boxHeight;
+                }));
+        };
+        const std::size_t weight = covered(inked.Curves) * curveWeight + covered(inked.Others);
+        if (weight < least) {
             best = corner;
-            fewest = covered;
+            least = weight;
         }
-        if (covered == 0) {
+        if (weight == 0) {
             break;
         }
     }
@@ -247,7 +267,8 @@ void DrawPointMarks(cairo_t* cr, const Mapping& map, double scale,
 }
 
 void DrawLabels(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t* font,
-                const std::vector<PointLabel>& points, const std::vector<LineLabel>& lines) {
+                const std::vector<PointLabel>& points, const std::vector<LineLabel>& lines,
+                const std::optional<FigureArea>& legend) {
     const FigureArea& a = map.Area;
     const double gap = 4 * scale;
     cairo_save(cr);
@@ -255,10 +276,10 @@ void DrawLabels(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t
     for (const PointLabel& point : points) {
         const double x = map.X(point.At.X), y = map.Y(point.At.Y);
         SetColour(cr, point.Ink);
-        ShowInBox(cr, point.Name, BesidePoint(cr, point.Name, x, y, gap, a));
+        ShowInBox(cr, point.Name, BesidePoint(cr, point.Name, x, y, gap, a, legend));
     }
     for (const LineLabel& line : lines) {
-        if (const std::optional<TextBox> box = BesideLine(cr, line.Name, map, line.Line, gap)) {
+        if (const auto box = BesideLine(cr, line.Name, map, line.Line, gap, legend)) {
             SetColour(cr, line.Ink);
             ShowInBox(cr, line.Name, *box);
         }
@@ -266,13 +287,13 @@ void DrawLabels(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t
     SetColour(cr, INK);
     const FigureWindow& w = map.Window;
     if (w.YMin <= 0 && 0 <= w.YMax) {
-        TextBox box = BoxOf(cr, "x", 0, 0);
+        FigureArea box = BoxOf(cr, "x", 0, 0);
         box.Left = a.Left + a.Width - gap - box.Width;
         box.Top = map.Y(0) - gap - box.Height;
         ShowInBox(cr, "x", Inside(box, a, 1));
     }
     if (w.XMin <= 0 && 0 <= w.XMax) {
-        TextBox box = BoxOf(cr, "y", 0, 0);
+        FigureArea box = BoxOf(cr, "y", 0, 0);
         box.Left = map.X(0) + gap;
         box.Top = a.Top + gap;
         ShowInBox(cr, "y", Inside(box, a, 1));
@@ -280,10 +301,12 @@ void DrawLabels(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t
     cairo_restore(cr);
 }
 
-void DrawLegend(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t* font,
-                const std::vector<LegendEntry>& entries, const std::vector<PlanePoint>& inked) {
+std::optional<FigureArea> DrawLegend(cairo_t* cr, const Mapping& map, double scale,
+                                     cairo_font_face_t* font,
+                                     const std::vector<LegendEntry>& entries,
+                                     const FigureInk& inked) {
     if (entries.empty()) {
-        return;
+        return std::nullopt;
     }
     const double fontSize = FontSizeOf(scale);
     const double pad = 0.5 * fontSize, row = 1.5 * fontSize, sample = 2.4 * fontSize;
@@ -336,4 +359,5 @@ void DrawLegend(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t
         cairo_show_text(cr, entry.Text.c_str());
     }
     cairo_restore(cr);
+    return FigureArea{left, upper, width, height};
 }

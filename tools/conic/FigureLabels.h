@@ -5,6 +5,7 @@
 #include "conic/FigureStyle.h"
 
 #include <cairo.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,17 @@ std::vector<LegendEntry> LegendEntries(const AnalysisResults& elements, const Fi
 
 enum class Corner { TopRight, TopLeft, BottomRight, BottomLeft };
 
+// The figure points of what is drawn: the conics' curves and lines, and the rest (the
+// layers' lines, the marked points).
+struct FigureInk {
+    std::vector<PlanePoint> Curves;
+    std::vector<PlanePoint> Others;
+};
+
 // The first corner of the area where a box of that size (inset by `inset`) covers none of
-// the inked points; the one that covers the fewest when every corner covers some.
+// the ink; else the one that covers the fewest points of the curves, and of the rest.
 Corner FreeCorner(const FigureArea& area, double boxWidth, double boxHeight, double inset,
-                  const std::vector<PlanePoint>& inked);
+                  const FigureInk& inked);
 
 // The figure points of what is drawn: the paths, the lines sampled across the window.
 void AddInk(const Mapping& map, const std::vector<WorldPath>& paths,
@@ -68,10 +76,14 @@ void AddInk(const Mapping& map, const std::vector<WorldPath>& paths,
 void DrawPointMarks(cairo_t* cr, const Mapping& map, double scale,
                     const std::vector<PointLabel>& points);
 
-// Every name beside its element, the Cartesian axes' "x" and "y" included.
-void DrawLabels(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t* font,
-                const std::vector<PointLabel>& points, const std::vector<LineLabel>& lines);
+// The legend's box in the free corner, and where it went; nothing when there are no entries.
+std::optional<FigureArea> DrawLegend(cairo_t* cr, const Mapping& map, double scale,
+                                     cairo_font_face_t* font,
+                                     const std::vector<LegendEntry>& entries,
+                                     const FigureInk& inked);
 
-// The legend's box in the free corner; nothing when there are no entries.
-void DrawLegend(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t* font,
-                const std::vector<LegendEntry>& entries, const std::vector<PlanePoint>& inked);
+// Every name beside its element, the Cartesian axes' "x" and "y" included, away from the
+// legend where there is room.
+void DrawLabels(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t* font,
+                const std::vector<PointLabel>& points, const std::vector<LineLabel>& lines,
+                const std::optional<FigureArea>& legend);
