@@ -32,7 +32,7 @@ TEST(FigureLabels, NameThePointsOfEachKindAsTheElementsScreenDoes) {
         {"ellipse", {1, 0, 4, 0, 0, -4}, {"F1", "F2", "A1", "A2", "B1", "B2", "C"}},
         {"hyperbola", {1, 0, -1, 0, 0, -1}, {"F1", "F2", "V1", "V2", "C"}},
         {"parabola", {0, 0, 1, -4, 0, 0}, {"F", "V"}},
-        {"circle", {1, 0, 1, 0, 0, -4}, {"F", "C"}},
+        {"circle", {1, 0, 1, 0, 0, -4}, {"C"}},
         {"intersecting lines", {1, 0, -1, 0, 0, 0}, {}},
         {"empty set", {1, 0, 1, 0, 0, 1}, {}},
     };
@@ -42,6 +42,8 @@ TEST(FigureLabels, NameThePointsOfEachKindAsTheElementsScreenDoes) {
     EXPECT_TRUE(PointLabels(Analysed({1, 0, 4, 0, 0, -4}), FigureLayers{}).empty());
     FigureLayers foci;
     foci.Foci = true;
+    EXPECT_EQ(Names(PointLabels(Analysed({1, 0, 1, 0, 0, -4}), foci)),
+              std::vector<std::string>{"F"});
     const std::vector<PointLabel> ellipseFoci = PointLabels(Analysed({1, 0, 4, 0, 0, -4}), foci);
     ASSERT_EQ(ellipseFoci.size(), 2u);
     EXPECT_NEAR(ellipseFoci[0].At.X, std::sqrt(3.0), 1e-12);

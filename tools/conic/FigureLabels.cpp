@@ -145,7 +145,8 @@ std::vector<PointLabel> PointLabels(const AnalysisResults& e, const FigureLayers
             labels.push_back({std::move(name), at, ink, shape});
         }
     };
-    if (show.Foci) {
+    // A circle's focus is its centre, named once as such where the centre is shown.
+    if (show.Foci && !(e.Kind == ConicKind::Circle && show.Centre)) {
         for (std::size_t i = 0; i < e.Foci.size(); ++i) {
             add(Numbered("F", i, e.Foci.size()), e.Foci[i], FOCI, Mark::Cross);
         }
@@ -190,7 +191,8 @@ std::vector<LegendEntry> LegendEntries(const AnalysisResults& e, const FigureLay
         {show.Axes && !e.Axes.empty(), {CONIC_AXES, Mark::Dashes, "assi della conica"}},
         {show.Asymptotes && !e.Asymptotes.empty(), {ASYMPTOTES, Mark::Dashes, "asintoti"}},
         {show.Directrices && !e.Directrices.empty(), {DIRECTRICES, Mark::Dashes, "direttrici"}},
-        {show.Foci && !e.Foci.empty(), {FOCI, Mark::Cross, "fuochi"}},
+        {show.Foci && !e.Foci.empty() && !(e.Kind == ConicKind::Circle && show.Centre),
+         {FOCI, Mark::Cross, "fuochi"}},
         {show.Vertices && !VertexNames(e).empty() && !e.Vertices.empty(),
          {INK, Mark::Dot, "vertici"}},
         {show.Centre && e.Eccentricity && e.Centre(), {INK, Mark::Ring, "centro"}},
@@ -290,12 +292,19 @@ void DrawLabels(cairo_t* cr, const Mapping& map, double scale, cairo_font_face_t
         FigureArea box = BoxOf(cr, "x", 0, 0);
         box.Left = a.Left + a.Width - gap - box.Width;
         box.Top = map.Y(0) - gap - box.Height;
+        // Left of the legend where that crosses the axis's end.
+        if (Overlap(box, legend)) {
+            box.Left = legend->Left - gap - box.Width;
+        }
         ShowInBox(cr, "x", Inside(box, a, 1));
     }
     if (w.XMin <= 0 && 0 <= w.XMax) {
         FigureArea box = BoxOf(cr, "y", 0, 0);
         box.Left = map.X(0) + gap;
         box.Top = a.Top + gap;
+        if (Overlap(box, legend)) {
+            box.Top = legend->Top + legend->Height + gap;
+        }
         ShowInBox(cr, "y", Inside(box, a, 1));
     }
     cairo_restore(cr);
@@ -308,8 +317,9 @@ std::optional<FigureArea> DrawLegend(cairo_t* cr, const Mapping& map, double sca
     if (entries.empty()) {
         return std::nullopt;
     }
-    const double fontSize = FontSizeOf(scale);
-    const double pad = 0.5 * fontSize, row = 1.5 * fontSize, sample = 2.4 * fontSize;
+    // A little smaller than the names, to cover less of the figure.
+    const double fontSize = 0.85 * FontSizeOf(scale);
+    const double pad = 0.5 * fontSize, row = 1.3 * fontSize, sample = 2.4 * fontSize;
     cairo_save(cr);
     UseFont(cr, font, fontSize);
     cairo_font_extents_t fontExtents;

@@ -27,9 +27,9 @@ struct LineLabel {
     Colour Ink;
 };
 
-// "F1", "F2" (a parabola's and a circle's "F"), "A1", "A2", "B1", "B2" on an ellipse, "V1",
-// "V2" on a hyperbola, "V" on a parabola, as the elements screen names them; "C" for the
-// centre. Only the layers shown, only finite points.
+// "F1", "F2" (a parabola's "F"; a circle's where its centre is not shown), "A1", "A2", "B1", "B2"
+// on an ellipse, "V1", "V2" on a hyperbola, "V" on a parabola, as the elements screen names them;
+// "C" for the centre. Only the layers shown, only finite points.
 std::vector<PointLabel> PointLabels(const AnalysisResults& elements, const FigureLayers& show);
 
 // "d1", "d2" (a parabola's "d") for the directrices, "a1", "a2" for the asymptotes.
