@@ -114,19 +114,26 @@ void DrawConic(cairo_t* cr, const AnalysisResults& e, const std::vector<WorldPat
     cairo_stroke(cr);
 }
 
-// Aligned on (x, y) by the fractions of its box; left out when `bounds` cannot hold it whole.
 void ShowText(cairo_t* cr, const std::string& text, double x, double y, double alignX,
-              double alignY, const FigureArea& bounds) {
+              double alignY) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_move_to(cr, x - alignX * extents.width - extents.x_bearing,
+                  y - alignY * extents.height - extents.y_bearing);
+    cairo_show_text(cr, text.c_str());
+}
+
+// As ShowText, or not at all where `bounds` cannot hold the whole text.
+void ShowTextWithin(cairo_t* cr, const std::string& text, double x, double y, double alignX,
+                    double alignY, const FigureArea& bounds) {
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     const double left = x - alignX * extents.width, top = y - alignY * extents.height;
-    if (left < bounds.Left || top < bounds.Top ||
-        left + extents.width > bounds.Left + bounds.Width ||
-        top + extents.height > bounds.Top + bounds.Height) {
-        return;
+    if (left >= bounds.Left && top >= bounds.Top &&
+        left + extents.width <= bounds.Left + bounds.Width &&
+        top + extents.height <= bounds.Top + bounds.Height) {
+        ShowText(cr, text, x, y, alignX, alignY);
     }
-    cairo_move_to(cr, left - extents.x_bearing, top - extents.y_bearing);
-    cairo_show_text(cr, text.c_str());
 }
 
 // Every how many ticks a label fits without touching the next one.
@@ -167,21 +174,20 @@ void DrawFrame(cairo_t* cr, const Mapping& map, double scale, const FigureReques
     const long xEvery = LabelEvery(cr, xTexts, std::fabs(map.X(x.Unit) - map.X(0)), true);
     for (long k = x.First; x.Unit > 0 && k <= x.Last; ++k) {
         if (k % xEvery == 0) {
-            ShowText(cr, xTexts[static_cast<std::size_t>(k - x.First)], map.X(k * x.Unit),
-                     a.Top + a.Height + 0.5 * fontSize, 0.5, 0, image);
+            ShowTextWithin(cr, xTexts[static_cast<std::size_t>(k - x.First)], map.X(k * x.Unit),
+                           a.Top + a.Height + 0.5 * fontSize, 0.5, 0, image);
         }
     }
     const std::vector<std::string> yTexts = TickLabelTexts(y);
     const long yEvery = LabelEvery(cr, yTexts, std::fabs(map.Y(y.Unit) - map.Y(0)), false);
     for (long k = y.First; y.Unit > 0 && k <= y.Last; ++k) {
         if (k % yEvery == 0) {
-            ShowText(cr, yTexts[static_cast<std::size_t>(k - y.First)], a.Left - 0.5 * fontSize,
-                     map.Y(k * y.Unit), 1, 0.5, image);
+            ShowTextWithin(cr, yTexts[static_cast<std::size_t>(k - y.First)],
+                           a.Left - 0.5 * fontSize, map.Y(k * y.Unit), 1, 0.5, image);
         }
     }
     cairo_set_font_size(cr, 1.2 * fontSize);
-    ShowText(cr, request.Caption, a.Left + a.Width / 2, a.Top - 0.8 * fontSize, 0.5, 1,
-             {-INFINITY, -INFINITY, INFINITY, INFINITY});
+    ShowText(cr, request.Caption, a.Left + a.Width / 2, a.Top - 0.8 * fontSize, 0.5, 1);
 }
 
 cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int length) {
