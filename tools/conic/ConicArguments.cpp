@@ -192,8 +192,7 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
         } else if (name == "--show" && equals != std::string_view::npos) {
             if (!AddLayers(value, options.Show)) {
                 return "--show wants a list of axes, asymptotes, foci, directrices, grid, "
-                       "vertices, "
-                       "centre, not " +
+                       "vertices, centre, not " +
                        Quoted(value);
             }
             figureOnly = true;
