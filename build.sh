@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 # What building and running the programs needs: all that `run` installs.
 RUN_PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libx11-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
-libcairo2-dev fonts-dejavu-core libboost-dev
+libcairo2-dev libfreetype-dev fonts-dejavu-core libboost-dev
 console-setup-linux hershey-fonts-data"
 
 # What every other command adds: the tests and benchmarks, the front ends' tests, the

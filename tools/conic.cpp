@@ -1,4 +1,5 @@
-// The analysis of any conic on the command line, as text or JSON, and its figure.
+// The analysis of any conic on the command line, as text or JSON, and its figure; or a
+// worksheet of exercises on conics.
 
 #include "conic/ConditionOutput.h"
 #include "conic/ConicAnalysis.h"
@@ -6,12 +7,23 @@
 #include "conic/ConicFigure.h"
 #include "conic/ConicJson.h"
 #include "conic/ConicText.h"
-#include "conic/CurvePaths.h"
+#include "conic/FigureFont.h"
+#include "conic/FigureSetup.h"
+#include "conic/Worksheet.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const auto parsed = ParseConicToolArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (AsksForWorksheet(args)) {
+        const auto worksheet = ParseWorksheetArguments(args);
+        if (const std::string* error = std::get_if<std::string>(&worksheet)) {
+            std::cerr << "travesi-conic: " << *error << "\n";
+            return 2;
+        }
+        return RunWorksheet(std::get<WorksheetOptions>(worksheet), std::cerr);
+    }
+    const auto parsed = ParseConicToolArguments(args);
     if (const std::string* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "travesi-conic: " << *error << "\n";
         return 2;
@@ -31,16 +43,9 @@ int main(int argc, char** argv) {
     if (!options.FigurePath) {
         return 0;
     }
-    FigureRequest request{options.Window.value_or(DefaultWindow(elements)),
-                          options.Width,
-                          options.Height,
-                          options.Show,
-                          options.Bare,
-                          EquationText(options.Terms)};
-    if (!options.Window) {
-        const FigureArea area = PlotAreaOf(options.Width, options.Height, options.Bare);
-        request.Window = WithEqualUnits(request.Window, area.Width, area.Height);
-    }
+    const FigureFonts fonts;
+    const FigureRequest request =
+        FigureRequestFor(options, elements, options.Width, options.Height, fonts.Regular());
     if (const auto failure = WriteFigure(*options.FigurePath, options.Format, elements, request)) {
         std::cerr << "travesi-conic: " << *failure << "\n";
         return 1;

@@ -47,7 +47,8 @@ TEST(ConicTool, HelpExplainsEveryOption) {
     const ToolRun run = RunConicTool({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
     for (const char* option :
-         {"--json", "--figure=", "--window=", "--size=", "--show=", "--bare", "--help"}) {
+         {"--json", "--figure=", "--window=", "--size=", "--show=", "--bare", "--help",
+          "--also=", "--worksheet=", "--no-solutions", "--solutions-only"}) {
         EXPECT_NE(run.Stdout.find(option), std::string::npos) << option;
     }
 }

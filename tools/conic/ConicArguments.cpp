@@ -75,6 +75,10 @@ bool AddLayers(std::string_view list, FigureLayers& layers) {
             layers.Directrices = true;
         } else if (name == "grid") {
             layers.Grid = true;
+        } else if (name == "vertices") {
+            layers.Vertices = true;
+        } else if (name == "centre") {
+            layers.Centre = true;
         } else {
             return false;
         }
@@ -93,6 +97,35 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
         }
     }
     return true;
+}
+
+// Six coefficients in the program's syntax into `terms`; what is wrong otherwise.
+std::optional<std::string> ReadTerms(const std::vector<std::string_view>& words,
+                                     Coefficients& terms) {
+    if (words.size() != terms.size()) {
+        return "six coefficients wanted (x2 xy y2 x y const), " + std::to_string(words.size()) +
+               " given";
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::optional<double> value = ParseReal(words[i], DecimalMark::PointOrComma);
+        if (!value) {
+            return std::string("coefficient ") + COEFFICIENT_NAMES[i] + ": " + Quoted(words[i]) +
+                   " is not a number";
+        }
+        terms[i] = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> WordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t start = text.find_first_not_of(" \t");
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(" \t", start);
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(" \t", end);
+    }
+    return words;
 }
 
 } // namespace
@@ -160,12 +193,22 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             figureOnly = true;
         } else if (name == "--show" && equals != std::string_view::npos) {
             if (!AddLayers(value, options.Show)) {
-                return "--show wants a list of axes, asymptotes, foci, directrices, grid, not " +
+                return "--show wants a list of axes, asymptotes, foci, directrices, grid, "
+                       "vertices, centre, not " +
                        Quoted(value);
             }
             figureOnly = true;
         } else if (IsConditionOption(name) && equals != std::string_view::npos) {
             conditions[std::string(name)] = std::string(value);
+        } else if (name == "--also" && equals != std::string_view::npos) {
+            if (options.Also.size() == MOST_FURTHER_CONICS) {
+                return "--also: at most " + std::to_string(MOST_FURTHER_CONICS) +
+                       " further conics on one figure";
+            }
+            if (const auto error = ReadTerms(WordsOf(value), options.Also.emplace_back())) {
+                return "--also wants 'A B C D E F': " + *error;
+            }
+            figureOnly = true;
         } else {
             return "unknown option " + Quoted(arg) + " (see --help)";
         }
@@ -185,20 +228,12 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
         for (std::size_t i = 0; i < options.Terms.size(); ++i) {
             options.Terms[i] = ToDouble(options.From->Conic.Terms[i]);
         }
-    } else if (terms.size() != options.Terms.size()) {
-        return "six coefficients wanted (x2 xy y2 x y const), " + std::to_string(terms.size()) +
-               " given (see --help)";
-    }
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        const std::optional<double> value = ParseReal(terms[i], DecimalMark::PointOrComma);
-        if (!value) {
-            return std::string("coefficient ") + COEFFICIENT_NAMES[i] + ": " + Quoted(terms[i]) +
-                   " is not a number";
-        }
-        options.Terms[i] = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+    } else if (const auto error = ReadTerms(terms, options.Terms)) {
+        return *error + (terms.size() == options.Terms.size() ? "" : " (see --help)");
     }
     if (figureOnly && !options.FigurePath) {
-        return "--window, --size, --show and --bare describe a figure: --figure=FILE is missing";
+        return "--window, --size, --show, --also and --bare describe a figure: --figure=FILE is "
+               "missing";
     }
     return options;
 }
@@ -212,6 +247,8 @@ std::string ConicToolUsage() {
     std::ostringstream text;
     text << "usage: travesi-conic [OPTIONS] A B C D E F\n"
             "       travesi-conic [OPTIONS] --from=KIND DATA...\n"
+            "       travesi-conic --worksheet=FILE.pdf [--no-solutions | --solutions-only] "
+            "EXERCISES\n"
             "The analysis of the conic A x² + B xy + C y² + D x + E y + F = 0, as TRAVESI makes "
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
@@ -226,12 +263,28 @@ std::string ConicToolUsage() {
             "units)\n"
             "  --size=WxH         the figure's size, pixels for PNG, points for SVG and PDF "
             "(default 800x800)\n"
-            "  --show=LIST        add any of axes, asymptotes, foci, directrices, grid\n"
+            "  --show=LIST        add any of axes, asymptotes, foci, directrices, grid, vertices,\n"
+            "                     centre, each named on the figure and in its legend\n"
+            "  --also='A B C D E F'\n"
+            "                     draw a further conic in a colour of its own, named in the "
+            "legend (up to 6)\n"
             "  --bare             the conic alone, the window filling the whole figure\n"
             "  --help             this text\n"
          << ConditionUsage()
          << "\n"
-            "Exit codes: 0 done; 1 the figure could not be written; 2 bad arguments, or data\n"
-            "that determine no conic.\n";
+            "\n"
+            "  --worksheet=FILE.pdf EXERCISES\n"
+            "                     an A4 worksheet in Italian from a file of exercises, one a line "
+            "as the\n"
+            "                     arguments above (quotes group words, # starts a comment, "
+            "\"titolo: ...\"\n"
+            "                     names the sheet): the exercises, each with a grid, then their "
+            "solutions\n"
+            "                     from a new page\n"
+            "  --no-solutions     the exercises alone\n"
+            "  --solutions-only   the solutions alone\n"
+            "\n"
+            "Exit codes: 0 done; 1 the figure or worksheet could not be written; 2 bad arguments, "
+            "a bad exercise, or data that determine no conic.\n";
     return text.str();
 }

@@ -25,12 +25,17 @@ struct FigureLayers {
     bool Foci = false;
     bool Directrices = false;
     bool Grid = false;
+    bool Vertices = false;
+    bool Centre = false;
 };
 
 // A x^2 + B xy + C y^2 + D x + E y + F = 0, in this order.
 using Coefficients = std::array<double, 6>;
 inline constexpr std::array<const char*, 6> COEFFICIENT_NAMES = {"x2", "xy", "y2",
                                                                  "x",  "y",  "const"};
+
+// As many as the figure has colours for.
+inline constexpr std::size_t MOST_FURTHER_CONICS = 6;
 
 enum class FigureFormat { Svg, Pdf, Png };
 
@@ -48,6 +53,7 @@ struct ConicToolOptions {
     FigureLayers Show;
     bool Bare = false;
     std::shared_ptr<const FoundCondition> From; // --from: Terms are the conic found
+    std::vector<Coefficients> Also;             // further conics on the figure
 };
 
 // The options, or the one line that says what is wrong with them.

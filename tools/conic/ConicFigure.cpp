@@ -1,8 +1,9 @@
 #include "conic/ConicFigure.h"
 
 #include "conic/CurvePaths.h"
-#include "conic/NumberFormat.h"
-#include "conic/TickUnits.h"
+#include "conic/FigureLabels.h"
+#include "conic/FigureStyle.h"
+#include "conic/FigureTicks.h"
 #include "platform/Png.h"
 
 #include <algorithm>
@@ -21,54 +22,9 @@
 
 namespace {
 
-struct Colour {
-    double R, G, B;
-};
-
-constexpr Colour CURVE{0.09, 0.25, 0.62};
-constexpr Colour CONIC_AXES{0.85, 0.42, 0.05};
-constexpr Colour ASYMPTOTES{0.55, 0.18, 0.62};
-constexpr Colour DIRECTRICES{0.10, 0.55, 0.30};
-constexpr Colour FOCI{0.80, 0.08, 0.08};
-constexpr Colour GRID{0.87, 0.87, 0.87};
-constexpr Colour INK{0, 0, 0};
-// Windows wider than this many tick units are left without ticks.
-constexpr int MOST_TICKS = 40;
-
-// Line widths and texts grow with the figure, from the 800-point default; below three
-// quarters of it the labels would be too small to read.
-double ScaleOf(int width, int height) {
-    return std::clamp(std::min(width, height) / 800.0, 0.75, 4.0);
-}
-
-struct Mapping {
-    FigureWindow Window;
-    FigureArea Area;
-    double X(double x) const {
-        return Area.Left + (x - Window.XMin) / (Window.XMax - Window.XMin) * Area.Width;
-    }
-    double Y(double y) const {
-        return Area.Top + (Window.YMax - y) / (Window.YMax - Window.YMin) * Area.Height;
-    }
-    double UnitsPerPixel() const {
-        return std::min((Window.XMax - Window.XMin) / Area.Width,
-                        (Window.YMax - Window.YMin) / Area.Height);
-    }
-    // The window with `pixels` more on every side, so that strokes reach its edges.
-    FigureWindow Widened(double pixels) const {
-        const double dx = pixels * (Window.XMax - Window.XMin) / Area.Width;
-        const double dy = pixels * (Window.YMax - Window.YMin) / Area.Height;
-        return {Window.XMin - dx, Window.XMax + dx, Window.YMin - dy, Window.YMax + dy};
-    }
-};
-
 // A point that is not finite has no place in the figure.
 bool Finite(PlanePoint p) {
     return std::isfinite(p.X) && std::isfinite(p.Y);
-}
-
-void SetColour(cairo_t* cr, Colour c) {
-    cairo_set_source_rgb(cr, c.R, c.G, c.B);
 }
 
 void StrokeLines(cairo_t* cr, const Mapping& map, const std::vector<LineCoeffs>& lines) {
@@ -90,21 +46,6 @@ void DashedLines(cairo_t* cr, const Mapping& map, double scale, Colour colour,
     SetColour(cr, colour);
     StrokeLines(cr, map, lines);
     cairo_restore(cr);
-}
-
-struct Ticks {
-    double Unit = 0;
-    long First = 0, Last = 0;
-};
-
-Ticks TicksOf(double min, double max) {
-    const double unit = ChooseTickUnit(max - min).Unit;
-    const double first = std::ceil(min / unit - 1e-9);
-    const double last = std::floor(max / unit + 1e-9);
-    if (!(unit > 0) || !std::isfinite(first) || !std::isfinite(last) || last - first > MOST_TICKS) {
-        return {};
-    }
-    return {unit, static_cast<long>(first), static_cast<long>(last)};
 }
 
 void DrawGrid(cairo_t* cr, const Mapping& map, double scale) {
@@ -140,8 +81,9 @@ void DrawCartesianAxes(cairo_t* cr, const Mapping& map, double scale) {
     cairo_stroke(cr);
 }
 
-void DrawConic(cairo_t* cr, const AnalysisResults& e, const Mapping& map, double scale) {
-    SetColour(cr, CURVE);
+void DrawConic(cairo_t* cr, const AnalysisResults& e, const std::vector<WorldPath>& paths,
+               Colour ink, const Mapping& map, double scale) {
+    SetColour(cr, ink);
     cairo_set_line_width(cr, 2 * scale);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -156,36 +98,19 @@ void DrawConic(cairo_t* cr, const AnalysisResults& e, const Mapping& map, double
     }
     if (e.Kind == ConicKind::WholePlane) {
         cairo_save(cr);
-        cairo_set_source_rgba(cr, CURVE.R, CURVE.G, CURVE.B, 0.15);
+        cairo_set_source_rgba(cr, ink.R, ink.G, ink.B, 0.15);
         cairo_rectangle(cr, map.Area.Left, map.Area.Top, map.Area.Width, map.Area.Height);
         cairo_fill(cr);
         cairo_restore(cr);
         return;
     }
     StrokeLines(cr, map, e.Lines);
-    for (const WorldPath& path : TraceCurve(e, map.Widened(4 * scale), map.UnitsPerPixel())) {
+    for (const WorldPath& path : paths) {
         cairo_move_to(cr, map.X(path.front().X), map.Y(path.front().Y));
         for (const PlanePoint& p : path) {
             cairo_line_to(cr, map.X(p.X), map.Y(p.Y));
         }
     }
-    cairo_stroke(cr);
-}
-
-void DrawFoci(cairo_t* cr, const AnalysisResults& e, const Mapping& map, double scale) {
-    const double arm = 5 * scale;
-    for (const PlanePoint& focus : e.Foci) {
-        if (!Finite(focus)) {
-            continue;
-        }
-        const double x = map.X(focus.X), y = map.Y(focus.Y);
-        cairo_move_to(cr, x - arm, y);
-        cairo_line_to(cr, x + arm, y);
-        cairo_move_to(cr, x, y - arm);
-        cairo_line_to(cr, x, y + arm);
-    }
-    cairo_set_line_width(cr, 1.5 * scale);
-    SetColour(cr, FOCI);
     cairo_stroke(cr);
 }
 
@@ -198,22 +123,37 @@ void ShowText(cairo_t* cr, const std::string& text, double x, double y, double a
     cairo_show_text(cr, text.c_str());
 }
 
+// As ShowText, or not at all where `bounds` cannot hold the whole text.
+void ShowTextWithin(cairo_t* cr, const std::string& text, double x, double y, double alignX,
+                    double alignY, const FigureArea& bounds) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    const double left = x - alignX * extents.width, top = y - alignY * extents.height;
+    if (left >= bounds.Left && top >= bounds.Top &&
+        left + extents.width <= bounds.Left + bounds.Width &&
+        top + extents.height <= bounds.Top + bounds.Height) {
+        ShowText(cr, text, x, y, alignX, alignY);
+    }
+}
+
 // Every how many ticks a label fits without touching the next one.
-long LabelEvery(cairo_t* cr, const Ticks& ticks, double spacing, bool across) {
+long LabelEvery(cairo_t* cr, const std::vector<std::string>& texts, double spacing, bool across) {
     double widest = 0;
-    for (long k = ticks.First; ticks.Unit > 0 && k <= ticks.Last; ++k) {
+    for (const std::string& text : texts) {
         cairo_text_extents_t extents;
-        cairo_text_extents(cr, RealToText(k * ticks.Unit).c_str(), &extents);
+        cairo_text_extents(cr, text.c_str(), &extents);
         widest = std::max(widest, across ? extents.width : extents.height);
     }
     const double needed = widest * (across ? 1.5 : 2);
     return spacing > 0 ? std::max(1L, static_cast<long>(std::ceil(needed / spacing))) : 1;
 }
 
-void DrawFrame(cairo_t* cr, const Mapping& map, double scale, const std::string& caption) {
+void DrawFrame(cairo_t* cr, const Mapping& map, double scale, const FigureRequest& request) {
     const FigureArea& a = map.Area;
     const double tick = 6 * scale;
-    const double fontSize = 13 * scale;
+    const double fontSize = FontSizeOf(scale);
+    const FigureArea image{0, 0, static_cast<double>(request.Width),
+                           static_cast<double>(request.Height)};
     cairo_set_line_width(cr, 1 * scale);
     SetColour(cr, INK);
     cairo_rectangle(cr, a.Left, a.Top, a.Width, a.Height);
@@ -229,24 +169,25 @@ void DrawFrame(cairo_t* cr, const Mapping& map, double scale, const std::string&
     }
     cairo_stroke(cr);
 
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, fontSize);
-    const long xEvery = LabelEvery(cr, x, std::fabs(map.X(x.Unit) - map.X(0)), true);
+    UseFont(cr, request.Font, fontSize);
+    const std::vector<std::string> xTexts = TickLabelTexts(x);
+    const long xEvery = LabelEvery(cr, xTexts, std::fabs(map.X(x.Unit) - map.X(0)), true);
     for (long k = x.First; x.Unit > 0 && k <= x.Last; ++k) {
         if (k % xEvery == 0) {
-            ShowText(cr, RealToText(k * x.Unit), map.X(k * x.Unit),
-                     a.Top + a.Height + 0.5 * fontSize, 0.5, 0);
+            ShowTextWithin(cr, xTexts[static_cast<std::size_t>(k - x.First)], map.X(k * x.Unit),
+                           a.Top + a.Height + 0.5 * fontSize, 0.5, 0, image);
         }
     }
-    const long yEvery = LabelEvery(cr, y, std::fabs(map.Y(y.Unit) - map.Y(0)), false);
+    const std::vector<std::string> yTexts = TickLabelTexts(y);
+    const long yEvery = LabelEvery(cr, yTexts, std::fabs(map.Y(y.Unit) - map.Y(0)), false);
     for (long k = y.First; y.Unit > 0 && k <= y.Last; ++k) {
         if (k % yEvery == 0) {
-            ShowText(cr, RealToText(k * y.Unit), a.Left - 0.5 * fontSize, map.Y(k * y.Unit), 1,
-                     0.5);
+            ShowTextWithin(cr, yTexts[static_cast<std::size_t>(k - y.First)],
+                           a.Left - 0.5 * fontSize, map.Y(k * y.Unit), 1, 0.5, image);
         }
     }
     cairo_set_font_size(cr, 1.2 * fontSize);
-    ShowText(cr, caption, a.Left + a.Width / 2, a.Top - 0.8 * fontSize, 0.5, 1);
+    ShowText(cr, request.Caption, a.Left + a.Width / 2, a.Top - 0.8 * fontSize, 0.5, 1);
 }
 
 cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int length) {
@@ -343,7 +284,7 @@ FigureArea PlotAreaOf(int width, int height, bool bare) {
     if (bare) {
         return {0, 0, static_cast<double>(width), static_cast<double>(height)};
     }
-    const double font = 13 * ScaleOf(width, height);
+    const double font = FontSizeOf(ScaleOf(width, height));
     const double left = 5 * font, right = 1.5 * font, top = 3 * font, bottom = 2.5 * font;
     return {left, top, std::max(1.0, width - left - right), std::max(1.0, height - top - bottom)};
 }
@@ -355,6 +296,15 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
     }
+    const FigureWindow traced = map.Widened(4 * scale);
+    std::vector<ShownConic> conics{{&elements, request.Caption, CURVE}};
+    for (std::size_t i = 0; i < request.Also.size(); ++i) {
+        conics.push_back({&request.Also[i].Elements, request.Also[i].Equation,
+                          FURTHER_CONICS[i % FURTHER_CONICS.size()]});
+    }
+    const std::vector<PointLabel> points = PointLabels(elements, request.Show);
+    const std::vector<LineLabel> lines = LineLabels(elements, request.Show);
+    FigureInk inked;
     cairo_save(cr);
     cairo_rectangle(cr, map.Area.Left, map.Area.Top, map.Area.Width, map.Area.Height);
     cairo_clip(cr);
@@ -364,22 +314,36 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
     if (!request.Bare) {
         DrawCartesianAxes(cr, map, scale);
     }
-    if (request.Show.Axes) {
-        DashedLines(cr, map, scale, CONIC_AXES, elements.Axes);
+    struct LineLayer {
+        bool Shown;
+        const std::vector<LineCoeffs>& Lines;
+        Colour Ink;
+    };
+    const LineLayer layers[] = {{request.Show.Axes, elements.Axes, CONIC_AXES},
+                                {request.Show.Asymptotes, elements.Asymptotes, ASYMPTOTES},
+                                {request.Show.Directrices, elements.Directrices, DIRECTRICES}};
+    for (const LineLayer& layer : layers) {
+        if (layer.Shown) {
+            DashedLines(cr, map, scale, layer.Ink, layer.Lines);
+            AddInk(map, {}, layer.Lines, inked.Others);
+        }
     }
-    if (request.Show.Asymptotes) {
-        DashedLines(cr, map, scale, ASYMPTOTES, elements.Asymptotes);
+    for (const ShownConic& conic : conics) {
+        const std::vector<WorldPath> paths =
+            TraceCurve(*conic.Elements, traced, map.UnitsPerPixel());
+        DrawConic(cr, *conic.Elements, paths, conic.Ink, map, scale);
+        AddInk(map, paths, conic.Elements->Lines, inked.Curves);
     }
-    if (request.Show.Directrices) {
-        DashedLines(cr, map, scale, DIRECTRICES, elements.Directrices);
-    }
-    DrawConic(cr, elements, map, scale);
-    if (request.Show.Foci) {
-        DrawFoci(cr, elements, map, scale);
+    DrawPointMarks(cr, map, scale, points);
+    for (const PointLabel& point : points) {
+        inked.Others.push_back({map.X(point.At.X), map.Y(point.At.Y)});
     }
     cairo_restore(cr);
     if (!request.Bare) {
-        DrawFrame(cr, map, scale, request.Caption);
+        const std::optional<FigureArea> legend = DrawLegend(
+            cr, map, scale, request.Font, LegendEntries(elements, request.Show, conics), inked);
+        DrawLabels(cr, map, scale, request.Font, points, lines, legend);
+        DrawFrame(cr, map, scale, request);
     }
 }
 

@@ -2,11 +2,19 @@
 
 #include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
+#include "conic/FigureStyle.h"
 
 #include <cairo.h>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+// A further conic drawn on the same figure.
+struct FurtherConic {
+    AnalysisResults Elements;
+    std::string Equation;
+};
 
 struct FigureRequest {
     FigureWindow Window;
@@ -14,13 +22,12 @@ struct FigureRequest {
     FigureLayers Show;
     bool Bare = false;
     std::string Caption;
+    std::vector<FurtherConic> Also;
+    cairo_font_face_t* Font = nullptr; // none: DejaVu Sans through the toy font API
 };
 
 // The plot area inside a figure of that size: all of it when bare, else inside the margins
 // of the labels and the caption.
-struct FigureArea {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-};
 FigureArea PlotAreaOf(int width, int height, bool bare);
 
 // The one drawing routine of every format, onto a surface of the request's size.

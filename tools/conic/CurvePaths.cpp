@@ -139,6 +139,11 @@ FigureWindow DefaultWindow(const AnalysisResults& e) {
     return SquareAround(e.Centre().value_or(PlanePoint{0, 0}), LINE_WINDOW_HALF_WIDTH);
 }
 
+FigureWindow Union(FigureWindow a, FigureWindow b) {
+    return {std::min(a.XMin, b.XMin), std::max(a.XMax, b.XMax), std::min(a.YMin, b.YMin),
+            std::max(a.YMax, b.YMax)};
+}
+
 FigureWindow WithEqualUnits(FigureWindow w, double areaWidth, double areaHeight) {
     const double perPixelX = (w.XMax - w.XMin) / areaWidth;
     const double perPixelY = (w.YMax - w.YMin) / areaHeight;

@@ -12,6 +12,9 @@ using WorldPath = std::vector<PlanePoint>;
 // +- 4p, and around a point or the lines through what they pass by.
 FigureWindow DefaultWindow(const AnalysisResults& elements);
 
+// The smallest window holding both.
+FigureWindow Union(FigureWindow a, FigureWindow b);
+
 // The window widened on one axis so that a unit is as long on both on an area of that size.
 FigureWindow WithEqualUnits(FigureWindow window, double areaWidth, double areaHeight);
 
