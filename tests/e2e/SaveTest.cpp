@@ -108,20 +108,30 @@ TEST(Save, TypedAndDefaultNamesIntoCAndAMountedFolder) {
     }
 }
 
+// A folder that is not there shows the drive box; a names file that cannot be written after
+// the picture was saved shows a notice over the drawing instead of an error box.
 TEST(Save, AFolderThatIsNotThereShowsTheDriveBoxAndLosesNothing) {
-    const Session s = RunSession(TO_MENU + CGA_EMULATION + DRAWING +
-                                 "<dump:drawing>2<Enter>ellisse<Enter><Enter>"
-                                 "2c:\\nope<Enter>x<Enter><Enter><dump:box>x"
-                                 "2c:\\<Enter>ellisse<Enter>a/b<Enter><dump:box2>x<dump:after>16");
+    const Session s =
+        RunSession(TO_MENU + CGA_EMULATION + DRAWING +
+                   "<dump:drawing>2<Enter>ellisse<Enter><Enter>"
+                   "2c:\\nope<Enter>x<Enter><Enter><dump:box>x"
+                   "2c:\\<Enter>ellisse<Enter>a/b<Enter><dump:notice>x<dump:after>16");
     EXPECT_EQ(s.ExitCode, 0);
     EXPECT_EQ(Saved(s.DumpDir), (std::set<std::string>{"ELLISSEc.11", "disegni.fil"}));
     EXPECT_EQ(FileText(s.DumpDir / "disegni.fil"), "ELLISSEc.11\r\n");
     EXPECT_EQ(ReadIndexedPng(s.Png("after")).Pixels, ReadIndexedPng(s.Png("drawing")).Pixels);
     // An error box stands alone on a cleared screen, its three lines from 10 lines down.
-    for (const char* box : {"box", "box2"}) {
-        EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(s.Png(box)), 80, 104), 0) << box;
-    }
-    EXPECT_NE(ReadIndexedPng(s.Png("box")).Pixels, ReadIndexedPng(s.Png("box2")).Pixels);
+    EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(s.Png("box")), 80, 104), 0);
+    // The notice's lines from 12 lines down, over the drawing and what the questions left of
+    // it, which end 19 lines down.
+    const IndexedImage notice = ReadIndexedPng(s.Png("notice"));
+    const IndexedImage drawing = ReadIndexedPng(s.Png("drawing"));
+    const auto rows = [](const IndexedImage& image, int top, int bottom) {
+        return std::vector(image.Pixels.begin() + top * image.Width,
+                           image.Pixels.begin() + bottom * image.Width);
+    };
+    EXPECT_NE(rows(notice, 12 * 8, 16 * 8), rows(drawing, 12 * 8, 16 * 8));
+    EXPECT_EQ(rows(notice, 19 * 8, notice.Height), rows(drawing, 19 * 8, drawing.Height));
 }
 
 TEST(Save, TheVgaStartModeIsRefusedAndNothingIsWritten) {

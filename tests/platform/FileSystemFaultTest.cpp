@@ -40,7 +40,7 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
     const Case cases[] = {
         {"replace",
          [&](const FileSystem& files) { return files.ReplaceFile("DISEGNI.FIL", Bytes(LONG)); },
-         LONG, false},
+         LONG, true},
         {"append",
          [&](const FileSystem& files) { return files.AppendToFile("disegni.fil", Bytes(LONG)); },
          OLD + LONG, true},
@@ -73,7 +73,10 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
                     EXPECT_EQ(FileText(folder / "Disegni.fil"), c.Completed);
                     continue;
                 }
-                EXPECT_EQ(outcome, WriteOutcome::Failed) << calls->Struck();
+                // A file that denies access is refused; any other fault fails.
+                EXPECT_TRUE(outcome == WriteOutcome::Failed ||
+                            (fault == Fault::AccessDenied && outcome == WriteOutcome::Refused))
+                    << calls->Struck();
                 EXPECT_EQ(FileText(folder / "Disegni.fil"), OLD);
             }
         }
