@@ -386,6 +386,8 @@ private:
 
 } // namespace
 
+const char TravesiFrontEndIdentity[] = "travesi-terminal " TRAVESI_VERSION;
+
 // The front end on the terminal the program was started in: the text screen as 80x25 cells,
 // graphics as sixel images or as braille and block symbols.
 Host* TravesiMakeFrontEnd(const HostOptions& options) {
