@@ -48,15 +48,6 @@ bool InGroup(gid_t group) {
            groups.begin() + std::max(count, 0);
 }
 
-// DOS's read-only attribute binds everyone: the write bit of the user's class decides,
-// even for the superuser.
-bool ReadOnly(const struct stat& entry) {
-    if (entry.st_uid == ::geteuid()) {
-        return (entry.st_mode & S_IWUSR) == 0;
-    }
-    return (entry.st_mode & (InGroup(entry.st_gid) ? S_IWGRP : S_IWOTH)) == 0;
-}
-
 bool WriteAll(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         ssize_t written = calls.Write(fd, bytes.data(), bytes.size());
@@ -210,6 +201,13 @@ bool IsDosName(std::string_view name) {
 bool SameDosName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return UpperCase(x) == UpperCase(y); });
+}
+
+bool IsReadOnly(const struct stat& entry) {
+    if (entry.st_uid == ::geteuid()) {
+        return (entry.st_mode & S_IWUSR) == 0;
+    }
+    return (entry.st_mode & (InGroup(entry.st_gid) ? S_IWGRP : S_IWOTH)) == 0;
 }
 
 bool IsTemporaryName(std::string_view name) {
@@ -382,7 +380,7 @@ WriteOutcome FileSystem::ReplaceFile(std::string_view dosPath,
     if (!exists && errno != ENOENT) {
         return WriteOutcome::Failed;
     }
-    if (exists && (S_ISDIR(old.st_mode) || (S_ISREG(old.st_mode) && ReadOnly(old)))) {
+    if (exists && (S_ISDIR(old.st_mode) || (S_ISREG(old.st_mode) && IsReadOnly(old)))) {
         return WriteOutcome::Refused;
     }
     std::string temporary;
@@ -461,7 +459,7 @@ FileSystem::OpenLocked(Location& location, std::string_view name, int flags, boo
         if (LockFile(*calls_, locked.File.Fd(), true, true) == LockTaken::Failed ||
             calls_->Fstat(locked.File.Fd(), &locked.Status) != 0) {
             failure = WriteOutcome::Failed;
-        } else if (!S_ISREG(locked.Status.st_mode) || ReadOnly(locked.Status)) {
+        } else if (!S_ISREG(locked.Status.st_mode) || IsReadOnly(locked.Status)) {
             failure = WriteOutcome::Refused;
         }
         if (failure) {

@@ -41,6 +41,10 @@ bool IsDosName(std::string_view name);
 // DOS compares names with the letters a-z folded to capitals.
 bool SameDosName(std::string_view a, std::string_view b);
 
+// DOS's read-only attribute binds everyone: the write bit of the user's class decides,
+// even for the superuser.
+bool IsReadOnly(const struct stat& entry);
+
 // Whether a host name is one that a replace gives its temporary files: ".~PID-N.tmp".
 bool IsTemporaryName(std::string_view hostName);
 

@@ -199,20 +199,32 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
     EXPECT_EQ(fs::file_size(dir / "drawing"), 16005u);
 }
 
-// A PNG that cannot be written whole (here past a file-size limit) is not left half-done.
+// A PNG that cannot be written whole (here past a file-size limit, as on a full disk) is not
+// left half-done, and one that was there before stays as it was.
 TEST(Save, TheViewerLeavesNoPartOfAPngItCouldNotWrite) {
     const Session s = RunSession(TO_MENU + CGA_EMULATION + DRAWING + "2<Enter>x<Enter><Enter>16");
     const fs::path picture = s.DumpDir / "Xc.11";
+    const fs::path kept = s.DumpDir / "kept.png";
+    std::ofstream(kept) << "an older PNG";
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
     const ToolRun run = Viewer(Quoted(picture));
+    const ToolRun over = Viewer(Quoted(picture) + " " + Quoted(kept));
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Output, "travesi-pic2png: " + picture.string() + ".png: cannot be written\n");
+    EXPECT_EQ(run.Output,
+              "travesi-pic2png: " + picture.string() + ".png: cannot be written: File too large\n");
     EXPECT_FALSE(fs::exists(picture.string() + ".png"));
+    EXPECT_EQ(over.ExitCode, 1);
+    EXPECT_EQ(FileText(kept), "an older PNG");
+    EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(s.DumpDir),
+                                    [](const fs::directory_entry& entry) {
+                                        return entry.path().filename().string().starts_with(".");
+                                    }),
+              0);
     fs::remove_all(s.DumpDir);
 }
 
