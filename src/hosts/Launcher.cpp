@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
@@ -39,8 +40,12 @@ LaunchError BadOption(std::string message) {
 }
 
 // The key file's bytes. It is opened without blocking and taken only when it is a regular
-// file, so that a FIFO or a device named by mistake cannot hold up the start.
+// file, so that a FIFO or a device named by mistake cannot hold up the start; nor can a file
+// far larger than any session's keys (a sparse one costs no disk) take the memory.
 std::string ReadKeyFile(const std::filesystem::path& file) {
+    constexpr std::size_t LARGEST = 16 * 1024 * 1024;
+    const LaunchError tooLarge{"the key script " + file.string() + " is larger than 16 MB",
+                               EXIT_BAD_OPTIONS};
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -48,6 +53,10 @@ std::string ReadKeyFile(const std::filesystem::path& file) {
             ::close(fd);
         }
         throw BadOption("cannot read the key script " + file.string());
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > LARGEST) {
+        ::close(fd);
+        throw tooLarge;
     }
     std::string script;
     script.reserve(static_cast<std::size_t>(status.st_size));
@@ -62,6 +71,11 @@ std::string ReadKeyFile(const std::filesystem::path& file) {
             throw BadOption("cannot read the key script " + file.string());
         }
         script.append(buffer.data(), static_cast<std::size_t>(got));
+        // Grown while it was read.
+        if (script.size() > LARGEST) {
+            ::close(fd);
+            throw tooLarge;
+        }
     }
     ::close(fd);
     return script;
