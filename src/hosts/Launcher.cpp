@@ -14,6 +14,8 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +183,27 @@ std::unique_ptr<Host> MakeChosenHost(const LaunchOptions& options, HostOptions h
     }
 }
 
+// The signals that end a session wait while the front end starts: the window and the terminal
+// take them once they stand, and end as they would at any later moment (a hang-up with exit
+// code 0); any other front end ends by them as soon as it is made.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&ending, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t previous_{};
+};
+
 // A program that stops on a fatal condition leaves its reason on the text screen, which a
 // window or terminal takes away at once: repeat it on stderr.
 void ReportLastWords(const Console& text) {
@@ -196,6 +219,8 @@ void ReportLastWords(const Console& text) {
 int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine&)>& program,
                   std::string_view pictureTag) {
     try {
+        // Threads the front end starts keep them held, so they come to this one.
+        std::optional<EndingSignalsHeld> held(std::in_place);
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
         settings.FullEdition = options.FullEdition;
 #ifdef TRAVESI_HAS_WEB
@@ -208,6 +233,7 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
                                 options.Scale,           options.TerminalGraphics,
                                 settings.Drives.at('C'), std::string(pictureTag)};
         std::unique_ptr<Host> host = MakeChosenHost(options, std::move(hostOptions));
+        held.reset();
         settings.PrintCommandEnded = [screen = host.get()] { screen->ScreenDisturbed(); };
         Machine machine(*host, settings);
         try {
