@@ -1,5 +1,6 @@
 #include "ToolRun.h"
 #include "conic/ConicArguments.h"
+#include "support/FileSizeLimit.h"
 #include "support/Session.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -396,14 +396,10 @@ TEST(ConicTool, AFigureOverAnOldOneIsWrittenWholeOrNotAtAll) {
     std::ofstream(kept) << "old";
     std::ofstream(readOnly) << "old";
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4096; // more than the text, less than the figure
-    setrlimit(RLIMIT_FSIZE, &small);
-    const ToolRun limited =
-        RunConicTool({"--figure=" + kept.string(), "1", "0", "1", "0", "0", "-1"});
-    setrlimit(RLIMIT_FSIZE, &old);
+    const ToolRun limited = [&] {
+        const FileSizeLimit limit(4096); // more than the text, less than the figure
+        return RunConicTool({"--figure=" + kept.string(), "1", "0", "1", "0", "0", "-1"});
+    }();
     const ToolRun refused =
         RunConicTool({"--figure=" + readOnly.string(), "1", "0", "1", "0", "0", "-1"});
     for (const auto& [run, target] : {std::pair{limited, kept}, {refused, readOnly}}) {

@@ -1,4 +1,5 @@
 #include "platform/PictureDecoder.h"
+#include "support/FileSizeLimit.h"
 #include "support/Session.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -206,14 +206,10 @@ TEST(Save, TheViewerLeavesNoPartOfAPngItCouldNotWrite) {
     const fs::path picture = s.DumpDir / "Xc.11";
     const fs::path kept = s.DumpDir / "kept.png";
     std::ofstream(kept) << "an older PNG";
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const ToolRun run = Viewer(Quoted(picture));
-    const ToolRun over = Viewer(Quoted(picture) + " " + Quoted(kept));
-    setrlimit(RLIMIT_FSIZE, &old);
+    const auto [run, over] = [&] {
+        const FileSizeLimit limit(100);
+        return std::pair{Viewer(Quoted(picture)), Viewer(Quoted(picture) + " " + Quoted(kept))};
+    }();
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Output,
               "travesi-pic2png: " + picture.string() + ".png: cannot be written: File too large\n");

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/Session.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -273,15 +273,12 @@ TEST_F(Drives, ASaveRemovesOnlyTheTemporaryFilesThatNoProgramHolds) {
 
 // A file-size limit makes the host refuse the write half-way, as a full disk would.
 TEST_F(Drives, AFailedWriteLeavesTheOldFileAsItWas) {
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 20;
-    setrlimit(RLIMIT_FSIZE, &small);
-    auto replaced = Files.ReplaceFile("DISEGNI.FIL", Bytes(std::string(100, 'x')));
-    auto appended = Files.AppendToFile("DISEGNI.FIL", Bytes("0123456789ABCDEF\r\n"));
-    setrlimit(RLIMIT_FSIZE, &old);
+    const auto [replaced, appended] = [&] {
+        const FileSizeLimit limit(20);
+        return std::pair{Files.ReplaceFile("DISEGNI.FIL", Bytes(std::string(100, 'x'))),
+                         Files.AppendToFile("DISEGNI.FIL", Bytes("0123456789ABCDEF\r\n"))};
+    }();
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(replaced, WriteOutcome::Failed);

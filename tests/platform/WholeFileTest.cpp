@@ -1,11 +1,11 @@
 #include "platform/WholeFile.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/Session.h"
 
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -19,15 +19,6 @@ FileWriter Text(std::string text) {
         }
         return std::nullopt;
     };
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::ranges::sort(names);
-    return names;
 }
 
 fs::perms PermissionsOf(const fs::path& path) {
@@ -98,13 +89,10 @@ TEST(WholeFile, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
     const TempDir folder;
     const fs::path file = folder / "figure.png";
     std::ofstream(file) << "old";
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const auto failure = WriteWholeFile(file, Text(std::string(100000, 'x')));
-    setrlimit(RLIMIT_FSIZE, &old);
+    const auto failure = [&] {
+        const FileSizeLimit limit(100);
+        return WriteWholeFile(file, Text(std::string(100000, 'x')));
+    }();
     EXPECT_TRUE(failure.has_value());
     EXPECT_EQ(FileText(file), "old");
     EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"figure.png"});

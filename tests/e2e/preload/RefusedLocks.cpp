@@ -20,13 +20,13 @@ bool RecordLocksRefused(int command) {
 
 // The C library's own call, with the one argument every command takes, if any, as a pointer:
 // as the C library reads it itself.
-int Forward(const char* name, int fd, int command, va_list arguments) {
+int Forward(int fd, int command, va_list arguments) {
     void* argument = va_arg(arguments, void*);
     if (RecordLocksRefused(command)) {
         errno = ENOLCK;
         return -1;
     }
-    return reinterpret_cast<FcntlCall>(dlsym(RTLD_NEXT, name))(fd, command, argument);
+    return reinterpret_cast<FcntlCall>(dlsym(RTLD_NEXT, "fcntl"))(fd, command, argument);
 }
 
 } // namespace
@@ -39,15 +39,10 @@ extern "C" int flock(int, int) {
 extern "C" int fcntl(int fd, int command, ...) {
     va_list arguments;
     va_start(arguments, command);
-    const int result = Forward("fcntl", fd, command, arguments);
+    const int result = Forward(fd, command, arguments);
     va_end(arguments);
     return result;
 }
 
-extern "C" int fcntl64(int fd, int command, ...) {
-    va_list arguments;
-    va_start(arguments, command);
-    const int result = Forward("fcntl64", fd, command, arguments);
-    va_end(arguments);
-    return result;
-}
+// The name that programs built with 64-bit file offsets call; the same call on this machine.
+extern "C" int fcntl64(int fd, int command, ...) __attribute__((alias("fcntl")));
