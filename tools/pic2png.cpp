@@ -4,9 +4,11 @@
 #include "platform/MonitorPicture.h"
 #include "platform/PictureDecoder.h"
 #include "platform/Png.h"
+#include "platform/WholeFile.h"
 #include "storage/SaveDrawing.h"
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -102,14 +104,16 @@ int main(int argc, char** argv) {
     }
     const auto& decodedPicture = std::get<ScreenPicture>(decoded);
     const ScreenPicture image = display ? AsOnTheMonitor(decodedPicture) : decodedPicture;
-    // Past a file-size limit the write is to fail, as on a full disk, rather than end us.
-    std::signal(SIGXFSZ, SIG_IGN);
-    if (!WriteIndexedPng(out, image.Width, image.Height, image.Pixels, image.Palette)) {
-        // What was written is no picture; a device given as the output stays, of course.
-        if (std::filesystem::is_regular_file(out, error)) {
-            std::filesystem::remove(out, error);
+    // An old PNG of that name stays as it was unless the new one is written whole.
+    const auto failure = WriteWholeFile(out, [&](std::FILE* file) -> std::optional<std::string> {
+        errno = 0;
+        if (!WriteIndexedPng(file, image.Width, image.Height, image.Pixels, image.Palette)) {
+            return errno != 0 ? std::strerror(errno) : "the PNG could not be made";
         }
-        return Refuse(out.string() + ": cannot be written");
+        return std::nullopt;
+    });
+    if (failure) {
+        return Refuse(out.string() + ": cannot be written: " + *failure);
     }
     return 0;
 }

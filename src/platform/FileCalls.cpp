@@ -43,10 +43,21 @@ int PosixFileCalls::StatAt(int folder, const char* name, struct stat* status) {
     return ::fstatat(folder, name, status, AT_SYMLINK_NOFOLLOW);
 }
 
-int PosixFileCalls::Lock(int fd) {
+int PosixFileCalls::Flock(int fd, int operation) {
     int result = 0;
     do {
-        result = ::flock(fd, LOCK_EX);
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+int PosixFileCalls::RecordLock(int fd, short type, bool wait) {
+    struct flock whole {};
+    whole.l_type = type;
+    whole.l_whence = SEEK_SET; // from the start, length 0: to the end, however long it grows
+    int result = 0;
+    do {
+        result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &whole);
     } while (result != 0 && errno == EINTR);
     return result;
 }

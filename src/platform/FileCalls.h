@@ -25,8 +25,13 @@ public:
     virtual int Fstat(int fd, struct stat* status) = 0;
     // The entry itself: a link is never followed.
     virtual int StatAt(int folder, const char* name, struct stat* status) = 0;
-    // An exclusive advisory lock that other programs' locks wait for; it ends with close.
-    virtual int Lock(int fd) = 0;
+    // flock(2): operation LOCK_EX or LOCK_SH, with LOCK_NB not to wait. Interrupted waits
+    // are taken up again.
+    virtual int Flock(int fd, int operation) = 0;
+    // A record lock of the whole file that belongs to the open file, as flock's does (fcntl
+    // F_OFD_SETLKW, or F_OFD_SETLK not to wait): type F_WRLCK or F_RDLCK. Network file systems
+    // that refuse flock often take these.
+    virtual int RecordLock(int fd, short type, bool wait) = 0;
     virtual int Close(int fd) = 0;
     virtual int RenameAt(int folder, const char* from, const char* to) = 0;
     virtual int UnlinkAt(int folder, const char* name) = 0;
@@ -47,7 +52,8 @@ public:
     int Fchmod(int fd, mode_t mode) override;
     int Fstat(int fd, struct stat* status) override;
     int StatAt(int folder, const char* name, struct stat* status) override;
-    int Lock(int fd) override;
+    int Flock(int fd, int operation) override;
+    int RecordLock(int fd, short type, bool wait) override;
     int Close(int fd) override;
     int RenameAt(int folder, const char* from, const char* to) override;
     int UnlinkAt(int folder, const char* name) override;

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,15 +46,6 @@ bool InGroup(gid_t group) {
     const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
     return std::find(groups.begin(), groups.begin() + std::max(count, 0), group) !=
            groups.begin() + std::max(count, 0);
-}
-
-// DOS's read-only attribute binds everyone: the write bit of the user's class decides,
-// even for the superuser.
-bool ReadOnly(const struct stat& entry) {
-    if (entry.st_uid == ::geteuid()) {
-        return (entry.st_mode & S_IWUSR) == 0;
-    }
-    return (entry.st_mode & (InGroup(entry.st_gid) ? S_IWGRP : S_IWOTH)) == 0;
 }
 
 bool WriteAll(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
@@ -109,6 +99,31 @@ std::optional<std::vector<std::uint8_t>> ReadUpTo(FileCalls& calls, int fd, std:
     return bytes;
 }
 
+enum class LockTaken { Held, Busy, Unsupported, Failed };
+
+// What a file system answers that takes no lock of that kind at all.
+bool LocksRefused(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+// flock, else a record lock of the open file, else none (Unsupported). An exclusive lock
+// needs the file open for writing where it is a record lock.
+LockTaken LockFile(FileCalls& calls, int fd, bool exclusive, bool wait) {
+    if (calls.Flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | (wait ? 0 : LOCK_NB)) == 0) {
+        return LockTaken::Held;
+    }
+    if (!LocksRefused(errno)) {
+        return !wait && errno == EWOULDBLOCK ? LockTaken::Busy : LockTaken::Failed;
+    }
+    if (calls.RecordLock(fd, exclusive ? F_WRLCK : F_RDLCK, wait) == 0) {
+        return LockTaken::Held;
+    }
+    if (!LocksRefused(errno)) {
+        return !wait && (errno == EAGAIN || errno == EACCES) ? LockTaken::Busy : LockTaken::Failed;
+    }
+    return LockTaken::Unsupported;
+}
+
 std::string TemporaryName(int n) {
     return ".~" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
 }
@@ -127,11 +142,29 @@ int CreateTemporary(FileCalls& calls, int folder, std::string& temporary) {
     return -1;
 }
 
-// A killed program cannot remove its temporary files; nobody else will.
-void RemoveLeftovers(FileCalls& calls, int folder, const std::vector<std::string>& names) {
+// A program killed in a save cannot remove its temporary file; nobody else would. The PID in
+// a name tells nothing of a program on another machine that shares the folder, so a file is
+// taken for left behind only when no program holds its lock (each holds its own until the
+// file has its name) and it has not changed for an hour by the clock of the folder's disk,
+// which gave ours, just made, its time. The hour covers locks that a network file system
+// keeps to each machine.
+void RemoveLeftovers(FileCalls& calls, int folder, const std::vector<std::string>& names,
+                     const struct stat& ours) {
+    constexpr time_t UNTOUCHED_FOR = 3600;
     for (const auto& name : names) {
-        auto owner = TemporaryOwner(name);
-        if (owner && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+        if (!IsTemporaryName(name)) {
+            continue;
+        }
+        HeldFile file(calls, calls.OpenAt(folder, name.c_str(),
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+        struct stat found {};
+        struct stat named {};
+        // Still the file found: another program may have removed it and made a new one.
+        if (file.Fd() >= 0 && calls.Fstat(file.Fd(), &found) == 0 && S_ISREG(found.st_mode) &&
+            found.st_mtime + UNTOUCHED_FOR <= ours.st_mtime &&
+            LockFile(calls, file.Fd(), false, false) == LockTaken::Held &&
+            calls.StatAt(folder, name.c_str(), &named) == 0 && named.st_dev == found.st_dev &&
+            named.st_ino == found.st_ino) {
             calls.UnlinkAt(folder, name.c_str());
         }
     }
@@ -170,11 +203,19 @@ bool SameDosName(std::string_view a, std::string_view b) {
                       [](char x, char y) { return UpperCase(x) == UpperCase(y); });
 }
 
-std::optional<int> TemporaryOwner(std::string_view name) {
+bool IsReadOnly(const struct stat& entry) {
+    if (entry.st_uid == ::geteuid()) {
+        return (entry.st_mode & S_IWUSR) == 0;
+    }
+    return (entry.st_mode & (InGroup(entry.st_gid) ? S_IWGRP : S_IWOTH)) == 0;
+}
+
+bool IsTemporaryName(std::string_view name) {
     constexpr std::string_view PREFIX = ".~";
     constexpr std::string_view SUFFIX = ".tmp";
-    if (!name.starts_with(PREFIX) || !name.ends_with(SUFFIX)) {
-        return std::nullopt;
+    if (name.size() < PREFIX.size() + SUFFIX.size() || !name.starts_with(PREFIX) ||
+        !name.ends_with(SUFFIX)) {
+        return false;
     }
     name = name.substr(PREFIX.size(), name.size() - PREFIX.size() - SUFFIX.size());
     const auto dash = name.find('-');
@@ -182,16 +223,8 @@ std::optional<int> TemporaryOwner(std::string_view name) {
         return !part.empty() &&
                std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (dash == std::string_view::npos || !digits(name.substr(0, dash)) ||
-        !digits(name.substr(dash + 1))) {
-        return std::nullopt;
-    }
-    int pid = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
-    if (error != std::errc{} || pid <= 0) {
-        return std::nullopt;
-    }
-    return pid;
+    return dash != std::string_view::npos && digits(name.substr(0, dash)) &&
+           digits(name.substr(dash + 1));
 }
 
 FileSystem::FileSystem(std::map<char, fs::path> drives, std::shared_ptr<FileCalls> calls)
@@ -281,6 +314,27 @@ int FileSystem::FindFirst(std::string_view path, std::uint8_t attributes) const 
     return FIND_FILE_NOT_FOUND;
 }
 
+std::optional<std::vector<std::string>> FileSystem::NamesBeside(std::string_view path) const {
+    DosPath folderPath = ParseDosPath(path);
+    folderPath.Name.clear();
+    auto location = Locate(folderPath);
+    if (location.How == Reach::PathMissing) {
+        return std::vector<std::string>{};
+    }
+    auto hostNames =
+        location.How == Reach::Reached ? calls_->ReadFolder(location.Folder->Fd()) : std::nullopt;
+    if (!hostNames) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const auto& hostName : *hostNames) {
+        if (auto dosName = Utf8ToCp437(hostName); dosName && IsDosName(*dosName)) {
+            names.push_back(std::move(*dosName));
+        }
+    }
+    return names;
+}
+
 std::optional<std::vector<std::uint8_t>> FileSystem::ReadFile(std::string_view path,
                                                               std::size_t most) const {
     auto location = Locate(ParseDosPath(path));
@@ -302,8 +356,10 @@ std::optional<WriteOutcome> FileSystem::Unwritable(const Location& location, con
     if (location.How == Reach::PathMissing) {
         return WriteOutcome::FolderMissing;
     }
-    // A folder that cannot be listed may hold the name in another case.
-    if (location.How == Reach::ReadFailed || !IsDosName(path.Name)) {
+    // A folder that cannot be listed may hold the name in another case; "." and ".." name
+    // no entry of their own.
+    if (location.How == Reach::ReadFailed || !IsDosName(path.Name) || path.Name == "." ||
+        path.Name == "..") {
         return WriteOutcome::Failed;
     }
     return std::nullopt;
@@ -321,25 +377,33 @@ WriteOutcome FileSystem::ReplaceFile(std::string_view dosPath,
     const std::string target = location.Entry.value_or(Cp437ToUtf8(path.Name));
     struct stat old {};
     const bool exists = calls_->StatAt(folder, target.c_str(), &old) == 0;
-    if ((!exists && errno != ENOENT) ||
-        (exists && (S_ISDIR(old.st_mode) || (S_ISREG(old.st_mode) && ReadOnly(old))))) {
+    if (!exists && errno != ENOENT) {
         return WriteOutcome::Failed;
     }
-    RemoveLeftovers(*calls_, folder, location.Names);
+    if (exists && (S_ISDIR(old.st_mode) || (S_ISREG(old.st_mode) && IsReadOnly(old)))) {
+        return WriteOutcome::Refused;
+    }
     std::string temporary;
     HeldFile file(*calls_, CreateTemporary(*calls_, folder, temporary));
     if (file.Fd() < 0) {
         return WriteOutcome::Failed;
     }
-    bool written = WriteAll(*calls_, file.Fd(), bytes) && calls_->Fsync(file.Fd()) == 0;
+    // Locked until it has its name, so that no other program takes it for one left behind.
+    struct stat made {};
+    bool written = LockFile(*calls_, file.Fd(), true, true) != LockTaken::Failed &&
+                   calls_->Fstat(file.Fd(), &made) == 0;
+    if (written) {
+        RemoveLeftovers(*calls_, folder, location.Names, made);
+    }
+    written = written && WriteAll(*calls_, file.Fd(), bytes) && calls_->Fsync(file.Fd()) == 0;
     if (exists && S_ISREG(old.st_mode)) {
         written = written && calls_->Fchmod(file.Fd(), old.st_mode & 07777) == 0;
     }
-    written = file.Close() && written;
     if (!written || calls_->RenameAt(folder, temporary.c_str(), target.c_str()) != 0) {
         calls_->UnlinkAt(folder, temporary.c_str());
         return WriteOutcome::Failed;
     }
+    // What fsync reported written is on the disk; the close that follows loses nothing.
     return WriteOutcome::Written;
 }
 
@@ -350,7 +414,18 @@ struct FileSystem::LockedFile {
     struct stat Status {};
 };
 
-std::optional<FileSystem::LockedFile>
+namespace {
+
+// An entry that is there but is not to be written: a link (not followed), a folder, a FIFO
+// without a reader, or one the user may not write.
+bool RefusedOpen(int error) {
+    return error == ELOOP || error == EISDIR || error == ENXIO || error == EACCES ||
+           error == EPERM || error == EROFS || error == ETXTBSY;
+}
+
+} // namespace
+
+std::variant<FileSystem::LockedFile, WriteOutcome>
 FileSystem::OpenLocked(Location& location, std::string_view name, int flags, bool create) const {
     const int folder = location.Folder->Fd();
     // Another program may create the file, or remove the one it had just created, between
@@ -360,12 +435,12 @@ FileSystem::OpenLocked(Location& location, std::string_view name, int flags, boo
         if (attempt > 0) {
             auto names = calls_->ReadFolder(folder);
             if (!names) {
-                return std::nullopt;
+                return WriteOutcome::Failed;
             }
             location.Entry = EntryNamed(*names, name);
         }
         if (!location.Entry && !create) {
-            return std::nullopt;
+            return WriteOutcome::Failed;
         }
         const bool creating = !location.Entry;
         const std::string hostName = location.Entry.value_or(Cp437ToUtf8(name));
@@ -378,15 +453,20 @@ FileSystem::OpenLocked(Location& location, std::string_view name, int flags, boo
             if ((creating && errno == EEXIST) || (!creating && errno == ENOENT)) {
                 continue;
             }
-            return std::nullopt;
+            return !creating && RefusedOpen(errno) ? WriteOutcome::Refused : WriteOutcome::Failed;
         }
-        if (calls_->Lock(locked.File.Fd()) != 0 ||
-            calls_->Fstat(locked.File.Fd(), &locked.Status) != 0 ||
-            !S_ISREG(locked.Status.st_mode) || ReadOnly(locked.Status)) {
+        std::optional<WriteOutcome> failure;
+        if (LockFile(*calls_, locked.File.Fd(), true, true) == LockTaken::Failed ||
+            calls_->Fstat(locked.File.Fd(), &locked.Status) != 0) {
+            failure = WriteOutcome::Failed;
+        } else if (!S_ISREG(locked.Status.st_mode) || IsReadOnly(locked.Status)) {
+            failure = WriteOutcome::Refused;
+        }
+        if (failure) {
             if (creating) {
                 calls_->UnlinkAt(folder, hostName.c_str());
             }
-            return std::nullopt;
+            return *failure;
         }
         // Removed by its creator after a failed write while we waited for the lock.
         if (locked.Status.st_nlink == 0) {
@@ -394,7 +474,7 @@ FileSystem::OpenLocked(Location& location, std::string_view name, int flags, boo
         }
         return locked;
     }
-    return std::nullopt;
+    return WriteOutcome::Failed;
 }
 
 WriteOutcome FileSystem::AppendToFile(std::string_view dosPath, std::span<const std::uint8_t> bytes,
@@ -404,10 +484,11 @@ WriteOutcome FileSystem::AppendToFile(std::string_view dosPath, std::span<const 
     if (auto refusal = Unwritable(location, path)) {
         return *refusal;
     }
-    auto locked =
+    auto opened =
         OpenLocked(location, path.Name, O_WRONLY | O_APPEND, missing == MissingFile::Create);
+    auto* locked = std::get_if<LockedFile>(&opened);
     if (!locked) {
-        return WriteOutcome::Failed;
+        return std::get<WriteOutcome>(opened);
     }
     const int fd = locked->File.Fd();
     if (WriteAll(*calls_, fd, bytes) && calls_->Fsync(fd) == 0) {
@@ -429,9 +510,10 @@ WriteOutcome FileSystem::UpdateFile(std::string_view dosPath, std::size_t most,
     if (auto refusal = Unwritable(location, path)) {
         return *refusal;
     }
-    auto locked = OpenLocked(location, path.Name, O_RDWR, true);
+    auto opened = OpenLocked(location, path.Name, O_RDWR, true);
+    auto* locked = std::get_if<LockedFile>(&opened);
     if (!locked) {
-        return WriteOutcome::Failed;
+        return std::get<WriteOutcome>(opened);
     }
     const int fd = locked->File.Fd();
     auto contents = ReadUpTo(*calls_, fd, most);

@@ -39,7 +39,52 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// Centred lines from row 12 down, over the screen; the strip behind them comes back after a
+// key, and the viewport is as it was.
+void ShowNotice(Program& p, const std::array<std::string, 4>& lines) {
+    Graphics& g = p.Pc.Gfx;
+    const int th = TextLineHeight(p);
+    const int maxX = g.MaxX();
+    const ViewPort view = g.GetView();
+    auto strip = NewImageBuffer(g.ImageBytes(0, 12 * th, maxX, 17 * th));
+    if (strip) {
+        g.CaptureImage(0, 12 * th, maxX, 17 * th, *strip);
+    }
+    ClearBox(p, 0, 12 * th, maxX, 16 * th);
+    for (int row = 0; row < 4; ++row) {
+        const auto& line = lines[static_cast<std::size_t>(row)];
+        g.DrawText((maxX - g.TextWidthOf(line)) / 2, (12 + row) * th, line);
+    }
+    WaitKey(p);
+    g.SetView(0, 12 * th, maxX, 17 * th, false);
+    if (strip) {
+        g.ShowImage(0, 0, *strip);
+    } else {
+        g.ClearView();
+    }
+    g.SetView(view.X1, view.Y1, view.X2, view.Y2, view.Clip);
+}
+
+void FailedWriteBox(Program& p, WriteOutcome outcome) {
+    if (outcome == WriteOutcome::FolderMissing) {
+        DriveErrorBox(p);
+    } else {
+        WriteErrorBox(p);
+    }
+}
+
 } // namespace
+
+std::array<std::string, 3> NamesFileNotice(const SaveRequest& request, WriteOutcome outcome) {
+    // Words without accents: the stroked font has none.
+    if (outcome == WriteOutcome::Refused) {
+        return {"Disegno salvato come " + request.PictureFileName + ",",
+                "ma nel file dei nomi " + request.NamesFileName,
+                "non si ha il permesso di scrivere."};
+    }
+    return {"Disegno salvato come " + request.PictureFileName + ",",
+            "ma il file dei nomi " + request.NamesFileName, "non si riesce ad aggiornarlo."};
+}
 
 bool RefusedByRule(int driver, int mode) {
     return IsEgaVgaDriver(driver) && (mode == 1 || mode == 2);
@@ -70,31 +115,10 @@ void SaveDrawing(Program& p, std::string_view tag) {
 }
 
 void RefuseSave(Program& p) {
-    Graphics& g = p.Pc.Gfx;
-    const int th = TextLineHeight(p);
-    const int maxX = g.MaxX();
-    auto strip = NewImageBuffer(g.ImageBytes(0, 12 * th, maxX, 17 * th));
-    if (strip) {
-        g.CaptureImage(0, 12 * th, maxX, 17 * th, *strip);
-    }
-    ClearBox(p, 0, 12 * th, maxX, 16 * th);
-    const std::array<std::string, 4> lines{
-        "La procedura di salvataggio su disco",
-        "non e` implementata per la risoluzione " + g.ModeName(g.CurrentGraphMode()),
-        "Scegli l'emulazione CGA oppure McgaHi !",
-        "PREMI UN TASTO",
-    };
-    for (int row = 0; row < 4; ++row) {
-        const auto& line = lines[static_cast<std::size_t>(row)];
-        g.DrawText((maxX - g.TextWidthOf(line)) / 2, (12 + row) * th, line);
-    }
-    WaitKey(p);
-    g.SetView(0, 12 * th, maxX, 17 * th, false);
-    if (strip) {
-        g.ShowImage(0, 0, *strip);
-    } else {
-        g.ClearView();
-    }
+    ShowNotice(p, {"La procedura di salvataggio su disco",
+                   "non e` implementata per la risoluzione " +
+                       p.Pc.Gfx.ModeName(p.Pc.Gfx.CurrentGraphMode()),
+                   "Scegli l'emulazione CGA oppure McgaHi !", "PREMI UN TASTO"});
 }
 
 void WritePicture(Program& p, SaveRequest& request) {
@@ -110,19 +134,12 @@ void WritePicture(Program& p, SaveRequest& request) {
     AskNamesFile(p, request);
     if (request.DefaultNameLost) {
         WriteErrorBox(p);
+    } else if (const WriteOutcome outcome = p.Pc.Sys.Files().ReplaceFile(
+                   request.Directory + request.PictureFileName, *picture);
+               outcome != WriteOutcome::Written) {
+        FailedWriteBox(p, outcome);
     } else {
-        switch (
-            p.Pc.Sys.Files().ReplaceFile(request.Directory + request.PictureFileName, *picture)) {
-        case WriteOutcome::Written:
-            AppendToNamesFile(p, request);
-            break;
-        case WriteOutcome::FolderMissing:
-            DriveErrorBox(p);
-            break;
-        case WriteOutcome::Failed:
-            WriteErrorBox(p);
-            break;
-        }
+        AppendToNamesFile(p, request);
     }
     g.ShowImage(0, 0, *picture);
 }
@@ -131,16 +148,12 @@ void AppendToNamesFile(Program& p, const SaveRequest& request) {
     const std::string line = request.PictureFileName + "\r\n";
     // One call for the existing file and the new one alike, so that programs adding their
     // lines at once cannot lose one another's.
-    switch (p.Pc.Sys.Files().AppendToFile(request.Directory + request.NamesFileName, BytesOf(line),
-                                          MissingFile::Create)) {
-    case WriteOutcome::Written:
-        break;
-    case WriteOutcome::FolderMissing:
-        DriveErrorBox(p);
-        break;
-    case WriteOutcome::Failed:
-        WriteErrorBox(p);
-        break;
+    const WriteOutcome outcome = p.Pc.Sys.Files().AppendToFile(
+        request.Directory + request.NamesFileName, BytesOf(line), MissingFile::Create);
+    if (outcome != WriteOutcome::Written) {
+        // The picture is saved: that is no failed write.
+        const auto notice = NamesFileNotice(request, outcome);
+        ShowNotice(p, {notice[0], notice[1], notice[2], "PREMI UN TASTO"});
     }
 }
 

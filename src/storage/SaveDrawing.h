@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
+#include <array>
+#include <string>
 #include <string_view>
 
 struct Program;
@@ -21,7 +25,12 @@ void RefuseSave(Program& p);
 // Keeps the screen, asks the three questions, writes the picture and its names-file line,
 // and puts the screen back.
 void WritePicture(Program& p, SaveRequest& request);
+// After the picture is written: a names file that cannot take its line is told in a notice
+// like RefuseSave's, and the picture stays.
 void AppendToNamesFile(Program& p, const SaveRequest& request);
+// The notice's lines above "PREMI UN TASTO", for a names file that refused the line or
+// failed to take it.
+std::array<std::string, 3> NamesFileNotice(const SaveRequest& request, WriteOutcome outcome);
 
 void WriteErrorBox(Program& p);
 void DriveErrorBox(Program& p);

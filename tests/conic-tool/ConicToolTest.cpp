@@ -1,5 +1,6 @@
 #include "ToolRun.h"
 #include "conic/ConicArguments.h"
+#include "support/FileSizeLimit.h"
 #include "support/Session.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <expat.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -385,6 +387,30 @@ TEST(ConicTool, AFigureThatCannotBeWrittenLeavesNoFile) {
     }
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"taken.png"});
     EXPECT_TRUE(fs::is_empty(folder / "taken.png"));
+}
+
+// Past a file-size limit, as on a full disk, and over a read-only file, the tool says so in
+// one line and exit code 1; the old figure stays as it was and nothing else is left.
+TEST(ConicTool, AFigureOverAnOldOneIsWrittenWholeOrNotAtAll) {
+    const TempDir folder;
+    const fs::path kept = folder / "kept.svg", readOnly = folder / "ro.svg";
+    std::ofstream(kept) << "old";
+    std::ofstream(readOnly) << "old";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    const ToolRun limited = [&] {
+        const FileSizeLimit limit(4096); // more than the text, less than the figure
+        return RunConicTool({"--figure=" + kept.string(), "1", "0", "1", "0", "0", "-1"});
+    }();
+    const ToolRun refused =
+        RunConicTool({"--figure=" + readOnly.string(), "1", "0", "1", "0", "0", "-1"});
+    for (const auto& [run, target] : {std::pair{limited, kept}, {refused, readOnly}}) {
+        EXPECT_EQ(run.ExitCode, 1) << target;
+        EXPECT_EQ(run.Stderr.rfind("travesi-conic: cannot write " + target.string() + ": ", 0), 0u)
+            << run.Stderr;
+        EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 1) << run.Stderr;
+        EXPECT_TRUE(FileText(target) == "old") << target;
+    }
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"kept.svg", "ro.svg"}));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "support/Session.h"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,10 +42,5 @@ ToolRun RunConicTool(const std::vector<std::string>& args) {
 }
 
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return NamesIn(folder);
 }

@@ -1,3 +1,4 @@
+#include "support/PrintCommandProbe.h"
 #include "support/Session.h"
 
 #include <chrono>
@@ -80,6 +81,24 @@ TEST(DrawingScreen, APrintCommandThatNeverEndsLeavesTheKeysFree) {
     ASSERT_GT(viewer, 0);
     EXPECT_EQ(kill(viewer, SIGKILL), 0);
     std::filesystem::remove_all(s.DumpDir);
+}
+
+// The print command starts as a fresh program does: with nothing to read, its output to
+// nothing, its error output, no other file of the program, and no signal ignored or blocked
+// (the program ignores SIGXFSZ for its saves).
+TEST(DrawingScreen, ThePrintCommandGetsNoFileAndNoSignalSettingOfTheProgram) {
+    const TempDir commandFolder;
+    const PrintCommandProbe probe(commandFolder);
+    const Session s =
+        RunSession(std::string(DRAWING) + "3", {"--print-command=" + probe.Command().string()});
+    const auto inherited = probe.Take(s.DumpDir);
+    ASSERT_TRUE(inherited);
+    ASSERT_EQ(inherited->Descriptors.size(), 3u) << testing::PrintToString(inherited->Descriptors);
+    EXPECT_EQ(inherited->Descriptors[0], "0 -> /dev/null");
+    EXPECT_EQ(inherited->Descriptors[1], "1 -> /dev/null");
+    EXPECT_TRUE(inherited->Descriptors[2].starts_with("2 -> "));
+    EXPECT_EQ(inherited->Ignored, 0u);
+    EXPECT_EQ(inherited->Blocked, 0u);
 }
 
 } // namespace

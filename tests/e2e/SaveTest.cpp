@@ -1,4 +1,5 @@
 #include "platform/PictureDecoder.h"
+#include "support/FileSizeLimit.h"
 #include "support/Session.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -108,20 +108,30 @@ TEST(Save, TypedAndDefaultNamesIntoCAndAMountedFolder) {
     }
 }
 
+// A folder that is not there shows the drive box; a names file that cannot be written after
+// the picture was saved shows a notice over the drawing instead of an error box.
 TEST(Save, AFolderThatIsNotThereShowsTheDriveBoxAndLosesNothing) {
-    const Session s = RunSession(TO_MENU + CGA_EMULATION + DRAWING +
-                                 "<dump:drawing>2<Enter>ellisse<Enter><Enter>"
-                                 "2c:\\nope<Enter>x<Enter><Enter><dump:box>x"
-                                 "2c:\\<Enter>ellisse<Enter>a/b<Enter><dump:box2>x<dump:after>16");
+    const Session s =
+        RunSession(TO_MENU + CGA_EMULATION + DRAWING +
+                   "<dump:drawing>2<Enter>ellisse<Enter><Enter>"
+                   "2c:\\nope<Enter>x<Enter><Enter><dump:box>x"
+                   "2c:\\<Enter>ellisse<Enter>a/b<Enter><dump:notice>x<dump:after>16");
     EXPECT_EQ(s.ExitCode, 0);
     EXPECT_EQ(Saved(s.DumpDir), (std::set<std::string>{"ELLISSEc.11", "disegni.fil"}));
     EXPECT_EQ(FileText(s.DumpDir / "disegni.fil"), "ELLISSEc.11\r\n");
     EXPECT_EQ(ReadIndexedPng(s.Png("after")).Pixels, ReadIndexedPng(s.Png("drawing")).Pixels);
     // An error box stands alone on a cleared screen, its three lines from 10 lines down.
-    for (const char* box : {"box", "box2"}) {
-        EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(s.Png(box)), 80, 104), 0) << box;
-    }
-    EXPECT_NE(ReadIndexedPng(s.Png("box")).Pixels, ReadIndexedPng(s.Png("box2")).Pixels);
+    EXPECT_GT(LitPixelsWithinRows(ReadIndexedPng(s.Png("box")), 80, 104), 0);
+    // The notice's lines from 12 lines down, over the drawing and what the questions left of
+    // it, which end 19 lines down.
+    const IndexedImage notice = ReadIndexedPng(s.Png("notice"));
+    const IndexedImage drawing = ReadIndexedPng(s.Png("drawing"));
+    const auto rows = [](const IndexedImage& image, int top, int bottom) {
+        return std::vector(image.Pixels.begin() + top * image.Width,
+                           image.Pixels.begin() + bottom * image.Width);
+    };
+    EXPECT_NE(rows(notice, 12 * 8, 16 * 8), rows(drawing, 12 * 8, 16 * 8));
+    EXPECT_EQ(rows(notice, 19 * 8, notice.Height), rows(drawing, 19 * 8, drawing.Height));
 }
 
 TEST(Save, TheVgaStartModeIsRefusedAndNothingIsWritten) {
@@ -189,20 +199,28 @@ TEST(Save, TheViewerRefusesWhatIsNotAPictureOfItsMode) {
     EXPECT_EQ(fs::file_size(dir / "drawing"), 16005u);
 }
 
-// A PNG that cannot be written whole (here past a file-size limit) is not left half-done.
+// A PNG that cannot be written whole (here past a file-size limit, as on a full disk) is not
+// left half-done, and one that was there before stays as it was.
 TEST(Save, TheViewerLeavesNoPartOfAPngItCouldNotWrite) {
     const Session s = RunSession(TO_MENU + CGA_EMULATION + DRAWING + "2<Enter>x<Enter><Enter>16");
     const fs::path picture = s.DumpDir / "Xc.11";
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const ToolRun run = Viewer(Quoted(picture));
-    setrlimit(RLIMIT_FSIZE, &old);
+    const fs::path kept = s.DumpDir / "kept.png";
+    std::ofstream(kept) << "an older PNG";
+    const auto [run, over] = [&] {
+        const FileSizeLimit limit(100);
+        return std::pair{Viewer(Quoted(picture)), Viewer(Quoted(picture) + " " + Quoted(kept))};
+    }();
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Output, "travesi-pic2png: " + picture.string() + ".png: cannot be written\n");
+    EXPECT_EQ(run.Output,
+              "travesi-pic2png: " + picture.string() + ".png: cannot be written: File too large\n");
     EXPECT_FALSE(fs::exists(picture.string() + ".png"));
+    EXPECT_EQ(over.ExitCode, 1);
+    EXPECT_EQ(FileText(kept), "an older PNG");
+    EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(s.DumpDir),
+                                    [](const fs::directory_entry& entry) {
+                                        return entry.path().filename().string().starts_with(".");
+                                    }),
+              0);
     fs::remove_all(s.DumpDir);
 }
 

@@ -198,12 +198,27 @@ TEST(Launcher, AKeyScriptBeyondTheMemoryIsRefusedInOneLine) {
 #endif
 #endif
     const TempDir dir;
-    std::ofstream(dir / "keys", std::ios::binary) << std::string(60'000'000, 'x');
+    // As large as a key file may be, in a space that holds the program and not the script.
+    std::ofstream(dir / "keys", std::ios::binary) << std::string(16 * 1024 * 1024, 'x');
     const BinaryRun run = RunBinary("--frontend=headless --dump-dir=" + dir.string() +
                                         " --keys-file=" + (dir / "keys").string(),
-                                    "", "ulimit -v 120000;");
+                                    "", "ulimit -v 30000;");
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Output, "travesi: not enough memory for the key script\n");
+}
+
+// No session's keys come near 16 MB: a larger key file (here 2 GB that take no disk) is
+// refused at once in one line, before its bytes take the memory.
+TEST(Launcher, AKeyFileLargerThan16MegabytesIsRefusedInOneLine) {
+    const TempDir dir;
+    const std::filesystem::path keys = dir / "keys";
+    std::ofstream(keys) << TO_MENU;
+    std::filesystem::resize_file(keys, std::uintmax_t{2} << 30);
+    const BinaryRun run = RunBinary("--frontend=headless --dump-dir=" + dir.string() +
+                                        " --keys-file=" + keys.string(),
+                                    "", "timeout 20");
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Output, "travesi: the key script " + keys.string() + " is larger than 16 MB\n");
 }
 
 // Past a file-size limit the save fails as on a full disk: the write-error box, no

@@ -14,15 +14,6 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
 const Fault ERRORS[] = {Fault::NoSpace, Fault::InputOutput, Fault::AccessDenied};
 
 // Each call of each operation fails in turn: the operation reports the failure and leaves
@@ -40,7 +31,7 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
     const Case cases[] = {
         {"replace",
          [&](const FileSystem& files) { return files.ReplaceFile("DISEGNI.FIL", Bytes(LONG)); },
-         LONG, false},
+         LONG, true},
         {"append",
          [&](const FileSystem& files) { return files.AppendToFile("disegni.fil", Bytes(LONG)); },
          OLD + LONG, true},
@@ -62,7 +53,7 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
                 const FileSystem files({{'C', folder}}, calls);
                 calls->FailCall(n, fault);
                 const WriteOutcome outcome = c.Operation(files);
-                EXPECT_EQ(Listing(folder), std::vector<std::string>{"Disegni.fil"});
+                EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"Disegni.fil"});
                 if (calls->Count() < n) {
                     EXPECT_EQ(outcome, WriteOutcome::Written);
                     EXPECT_EQ(FileText(folder / "Disegni.fil"), c.Completed);
@@ -73,7 +64,10 @@ TEST(FileSystemFaults, AFailingCallIsReportedAndLeavesTheOldFile) {
                     EXPECT_EQ(FileText(folder / "Disegni.fil"), c.Completed);
                     continue;
                 }
-                EXPECT_EQ(outcome, WriteOutcome::Failed) << calls->Struck();
+                // A file that denies access is refused; any other fault fails.
+                EXPECT_TRUE(outcome == WriteOutcome::Failed ||
+                            (fault == Fault::AccessDenied && outcome == WriteOutcome::Refused))
+                    << calls->Struck();
                 EXPECT_EQ(FileText(folder / "Disegni.fil"), OLD);
             }
         }
@@ -107,7 +101,7 @@ TEST(FileSystemFaults, AFolderThatCannotBeReadIsNotTakenForEmpty) {
         calls->FailCall(n, Fault::InputOutput);
         EXPECT_EQ(files.AppendToFile("SUB\\DISEGNI.FIL", Bytes("new")), WriteOutcome::Failed);
     }
-    EXPECT_EQ(Listing(folder / "Sub"), std::vector<std::string>{"Disegni.fil"});
+    EXPECT_EQ(NamesIn(folder / "Sub"), std::vector<std::string>{"Disegni.fil"});
     EXPECT_EQ(FileText(folder / "Sub" / "Disegni.fil"), "old");
 }
 

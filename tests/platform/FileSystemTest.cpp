@@ -1,13 +1,17 @@
 #include "platform/FileSystem.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/Session.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -146,7 +150,7 @@ TEST_F(Drives, NothingIsWrittenOutsideTheDrivesOrUnderAForbiddenName) {
         {"x?", WriteOutcome::Failed},
         {"x<y>", WriteOutcome::Failed},
         {"x\x01", WriteOutcome::Failed},
-        {"SUB", WriteOutcome::Failed},
+        {"SUB", WriteOutcome::Refused},
         {"C:\\", WriteOutcome::Failed},
     };
     auto before = Listing(C);
@@ -154,7 +158,7 @@ TEST_F(Drives, NothingIsWrittenOutsideTheDrivesOrUnderAForbiddenName) {
     for (const auto& c : cases) {
         EXPECT_EQ(Files.ReplaceFile(c.Path, Bytes("x")), c.Outcome) << c.Path;
         EXPECT_EQ(Files.AppendToFile(c.Path, Bytes("x")),
-                  c.Outcome == WriteOutcome::FolderMissing ? c.Outcome : WriteOutcome::Failed)
+                  c.Outcome == WriteOutcome::Written ? WriteOutcome::Failed : c.Outcome)
             << c.Path;
     }
     EXPECT_EQ(Files.ReplaceFile(std::string_view("x\0;", 3), Bytes("x")), WriteOutcome::Failed);
@@ -184,9 +188,9 @@ TEST_F(Drives, AReadOnlyFileIsLeftAsItIs) {
     };
     const Case cases[] = {
         {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-         WriteOutcome::Failed},
+         WriteOutcome::Refused},
         {fs::perms::owner_read | fs::perms::group_write | fs::perms::others_write,
-         WriteOutcome::Failed},
+         WriteOutcome::Refused},
         {fs::perms::owner_read | fs::perms::owner_write, WriteOutcome::Written},
         {fs::perms::owner_write, WriteOutcome::Written},
     };
@@ -201,54 +205,80 @@ TEST_F(Drives, AReadOnlyFileIsLeftAsItIs) {
     }
 }
 
-TEST(TemporaryOwner, ReadsThePidOfOurOwnPatternOnly) {
+TEST(TemporaryName, IsOurOwnPatternOnly) {
     struct Case {
         std::string_view Name;
-        std::optional<int> Owner;
+        bool Temporary;
     };
     const Case cases[] = {
-        {".~123-0.tmp", 123},         {".~7-42.tmp", 7},
-        {".~123.tmp", std::nullopt},  {"~123-0.tmp", std::nullopt},
-        {".~-0.tmp", std::nullopt},   {".~12a-0.tmp", std::nullopt},
-        {".~123-.tmp", std::nullopt}, {".~123-0.tmpx", std::nullopt},
-        {".~0-0.tmp", std::nullopt},  {".~99999999999-0.tmp", std::nullopt},
+        {".~123-0.tmp", true}, {".~7-42.tmp", true},    {".~123.tmp", false},
+        {"~123-0.tmp", false}, {".~-0.tmp", false},     {".~12a-0.tmp", false},
+        {".~123-.tmp", false}, {".~123-0.tmpx", false}, {".~.tmp", false},
+        {".~tmp", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TemporaryOwner(c.Name), c.Owner) << c.Name;
+        EXPECT_EQ(IsTemporaryName(c.Name), c.Temporary) << c.Name;
     }
 }
 
-// A program killed during a save leaves its temporary file; the next save into that
-// folder removes it, and only the files of programs that are no longer running.
-TEST_F(Drives, ASaveRemovesTheTemporaryFilesOfProgramsThatAreGone) {
-    const pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
+// A program killed during a save leaves its temporary file; a later save into that folder
+// removes it once no program holds its lock and an hour has passed on the folder's clock.
+// Whose PID the name carries does not count: on a shared folder it may be another machine's.
+TEST_F(Drives, ASaveRemovesOnlyTheTemporaryFilesThatNoProgramHolds) {
+    const auto hoursAgo = [](int hours) {
+        return fs::file_time_type::clock::now() - std::chrono::hours(hours);
+    };
+    struct Leftover {
+        std::string Name;
+        int HoursOld;
+        bool Locked; // by a program still saving
+        bool Removed;
+    };
+    const std::string ours = ".~" + std::to_string(getpid());
+    const Leftover leftovers[] = {
+        {".~1-0.tmp", 2, false, true},
+        {ours + "-7.tmp", 2, false, true},
+        {".~99999999-3.tmp", 30, false, true},
+        {".~2-0.tmp", 2, true, false},
+        {".~3-0.tmp", 0, false, false},
+        {".~x-0.tmp", 2, false, false},
+        {"y.tmp", 2, false, false},
+    };
+    std::vector<std::unique_ptr<std::FILE, int (*)(std::FILE*)>> holders;
+    std::vector<std::string> kept{"NEWc.11", "a.txt"};
+    for (const auto& leftover : leftovers) {
+        const fs::path file = C / "Sub" / leftover.Name;
+        Put(file, "left");
+        fs::last_write_time(file, hoursAgo(leftover.HoursOld));
+        if (leftover.Locked) {
+            holders.emplace_back(std::fopen(file.c_str(), "r"), std::fclose);
+            ASSERT_EQ(flock(fileno(holders.back().get()), LOCK_EX), 0);
+        }
+        if (!leftover.Removed) {
+            kept.push_back(leftover.Name);
+        }
     }
-    waitpid(gone, nullptr, 0);
-    const std::string dead = ".~" + std::to_string(gone) + "-0.tmp";
-    const std::string alive = ".~" + std::to_string(getppid()) + "-3.tmp";
-    for (const auto& name : {dead, alive, std::string(".~x-0.tmp"), std::string("y.tmp")}) {
-        Put(C / "Sub" / name, "left");
-    }
-    Put(C / dead, "another folder");
+    Put(C / ".~1-0.tmp", "another folder");
+    fs::last_write_time(C / ".~1-0.tmp", hoursAgo(2));
     EXPECT_EQ(Files.ReplaceFile("SUB\\NEWc.11", Bytes("new")), WriteOutcome::Written);
-    EXPECT_EQ(Listing(C / "Sub"),
-              (std::vector<std::string>{alive, ".~x-0.tmp", "NEWc.11", "a.txt", "y.tmp"}));
-    EXPECT_EQ(FileText(C / dead), "another folder");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(C / "Sub")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    std::ranges::sort(kept);
+    EXPECT_EQ(names, kept);
+    EXPECT_EQ(FileText(C / ".~1-0.tmp"), "another folder");
 }
 
 // A file-size limit makes the host refuse the write half-way, as a full disk would.
 TEST_F(Drives, AFailedWriteLeavesTheOldFileAsItWas) {
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 20;
-    setrlimit(RLIMIT_FSIZE, &small);
-    auto replaced = Files.ReplaceFile("DISEGNI.FIL", Bytes(std::string(100, 'x')));
-    auto appended = Files.AppendToFile("DISEGNI.FIL", Bytes("0123456789ABCDEF\r\n"));
-    setrlimit(RLIMIT_FSIZE, &old);
+    const auto [replaced, appended] = [&] {
+        const FileSizeLimit limit(20);
+        return std::pair{Files.ReplaceFile("DISEGNI.FIL", Bytes(std::string(100, 'x'))),
+                         Files.AppendToFile("DISEGNI.FIL", Bytes("0123456789ABCDEF\r\n"))};
+    }();
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(replaced, WriteOutcome::Failed);
@@ -256,6 +286,67 @@ TEST_F(Drives, AFailedWriteLeavesTheOldFileAsItWas) {
     EXPECT_EQ(FileText(C / "Disegni.fil"), "ELLISSEc.11\r\n");
     EXPECT_EQ(Listing(C),
               (std::vector<std::string>{"Disegni.fil", "Sub", "Sub/a.txt", "away", "secret"}));
+}
+
+// The host's calls on a file system that refuses flock, as network file systems often do,
+// and record locks too where none is taken.
+class RefusingLocks : public PosixFileCalls {
+public:
+    explicit RefusingLocks(bool recordLocks) : recordLocks_(recordLocks) {}
+    int Flock(int, int) override {
+        errno = ENOLCK;
+        return -1;
+    }
+    int RecordLock(int fd, short type, bool wait) override {
+        RecordLockTried = true;
+        if (!recordLocks_) {
+            errno = ENOLCK;
+            return -1;
+        }
+        return PosixFileCalls::RecordLock(fd, type, wait);
+    }
+    bool RecordLockTried = false;
+
+private:
+    bool recordLocks_;
+};
+
+// Without flock, a record lock does its work; without either, every write still goes through,
+// but a temporary file left behind can no longer be told from one in use, and stays.
+TEST(FileSystemLocks, AFolderWithoutFlockTakesRecordLocksOrGoesOnWithoutAny) {
+    for (const bool recordLocks : {true, false}) {
+        SCOPED_TRACE(recordLocks ? "record locks" : "no locks");
+        const TempDir c;
+        Put(c / "Disegni.fil", "A\r\n");
+        const std::string leftBehind = ".~1-0.tmp", inUse = ".~2-0.tmp";
+        for (const auto& name : {leftBehind, inUse}) {
+            Put(c / name, "left");
+            fs::last_write_time(c / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+        }
+        // Held as another program's record lock would be.
+        const int holder = open((c / inUse).c_str(), O_RDWR | O_CLOEXEC);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &whole), 0);
+
+        auto calls = std::make_shared<RefusingLocks>(recordLocks);
+        const FileSystem files({{'C', c}}, calls);
+        EXPECT_EQ(files.AppendToFile("DISEGNI.FIL", Bytes("B\r\n")), WriteOutcome::Written);
+        EXPECT_EQ(files.UpdateFile("Default.NM", 4,
+                                   [](const std::vector<std::uint8_t>&) {
+                                       return std::optional(Bytes("1234"));
+                                   }),
+                  WriteOutcome::Written);
+        EXPECT_EQ(files.ReplaceFile("Xc.11", Bytes("picture")), WriteOutcome::Written);
+        close(holder);
+
+        EXPECT_TRUE(calls->RecordLockTried);
+        EXPECT_EQ(FileText(c / "Disegni.fil"), "A\r\nB\r\n");
+        EXPECT_EQ(FileText(c / "Default.NM"), "1234");
+        EXPECT_EQ(FileText(c / "Xc.11"), "picture");
+        EXPECT_EQ(fs::exists(c / leftBehind), !recordLocks);
+        EXPECT_TRUE(fs::exists(c / inUse));
+    }
 }
 
 } // namespace

@@ -102,7 +102,13 @@ TEST(GraphicsText, EveryGraphicsScreenTextFitsEveryModeThatDrawsIt) {
                                   "<ESC>=STOP",
                                   "ux =-1.2345678E+0012"};
     const std::string centredStart[] = {"La procedura di salvataggio su disco",
-                                        "Scegli l'emulazione CGA oppure McgaHi !", "PREMI UN TASTO",
+                                        "Scegli l'emulazione CGA oppure McgaHi !",
+                                        "PREMI UN TASTO",
+                                        "Disegno salvato come WWWWWWWWc.11,",
+                                        "ma il file dei nomi WWWWWWWWWWWW",
+                                        "ma nel file dei nomi WWWWWWWWWWWW",
+                                        "non si riesce ad aggiornarlo.",
+                                        "non si ha il permesso di scrivere.",
                                         "non e` implementata per la risoluzione "};
     for (const DriverMode m : ALL_MODES) {
         Graphics g = StartedDevice(m.Driver, m.Mode);

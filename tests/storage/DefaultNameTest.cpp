@@ -81,8 +81,9 @@ TEST(DefaultName, ACounterThatCannotBeReadGivesNoNameAndStaysAsItWas) {
     EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "6");
 }
 
-// A default name exists to give a new picture: whatever the counter holds, a number whose
-// picture is in the chosen folder is passed over, and the counter keeps the number given.
+// A default name exists to give a new picture: whatever the counter holds, the number is
+// past the highest whose picture is in the chosen folder, and the counter keeps the number
+// given.
 TEST(DefaultName, ANumberWhosePictureIsThereIsPassedOver) {
     struct Case {
         std::string Name;
@@ -93,7 +94,7 @@ TEST(DefaultName, ANumberWhosePictureIsThereIsPassedOver) {
     };
     const Case cases[] = {
         {"no counter", std::nullopt, "", {"0", "1"}, "2"},
-        {"an empty counter", "", "", {"0", "1", "3"}, "2"},
+        {"an empty counter", "", "", {"0", "1", "3"}, "4"},
         {"a short counter", std::string("\x01\x00", 2), "", {"0"}, "1"},
         {"a counter behind its pictures", std::string("\x04\0\0\0", 4), "", {"5", "6"}, "7"},
         {"pictures in a folder", std::nullopt, "SUB\\", {"0"}, "1"},
@@ -121,6 +122,74 @@ TEST(DefaultName, ANumberWhosePictureIsThereIsPassedOver) {
         for (const auto& name : c.Pictures) {
             EXPECT_EQ(FileText(folder / pictureOf(name)), "kept");
         }
+    }
+}
+
+// The host's calls, noting whether a folder is listed while the counter is locked.
+class ListingsUnderLock : public PosixFileCalls {
+public:
+    int Flock(int fd, int operation) override {
+        const int result = PosixFileCalls::Flock(fd, operation);
+        if (result == 0) {
+            locked_ = fd;
+        }
+        return result;
+    }
+    int Close(int fd) override {
+        if (fd == locked_) {
+            locked_ = -1;
+        }
+        return PosixFileCalls::Close(fd);
+    }
+    std::optional<std::vector<std::string>> ReadFolder(int folder) override {
+        Seen = Seen || locked_ >= 0;
+        return PosixFileCalls::ReadFolder(folder);
+    }
+    bool Seen = false;
+
+private:
+    int locked_ = -1;
+};
+
+// A thousand pictures of default names and no counter (it was deleted): the next name follows
+// the highest, a new counter is made, and the folder is listed before the counter is locked,
+// so that another program's save does not wait for the listing.
+TEST(DefaultName, ManyPicturesWithoutACounterGiveTheNumberAfterTheHighest) {
+    auto calls = std::make_shared<ListingsUnderLock>();
+    SavePc pc(9, {}, {}, calls);
+    const auto pictureOf = [&](int number) {
+        return PictureFileNameOf(std::to_string(number), "c.", pc.P.Config.Driver,
+                                 pc.P.Config.Mode);
+    };
+    for (int number = 0; number < 1000; ++number) {
+        std::ofstream(pc.C / pictureOf(number)) << "kept";
+    }
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "1000");
+    EXPECT_EQ(FileText(pc.C / "Default.NM"), std::string("\xE8\x03\0\0", 4));
+    std::ofstream(pc.C / pictureOf(1000)) << "kept";
+    EXPECT_EQ(NextDefaultName(pc.P, "", "c."), "1001");
+    EXPECT_FALSE(calls->Seen);
+    EXPECT_EQ(FileText(pc.C / pictureOf(999)), "kept");
+}
+
+TEST(DefaultName, TheNextNumberPassesEveryNameTaken) {
+    struct Case {
+        std::string Name;
+        std::int32_t Counter;
+        std::vector<std::string> Names;
+        std::string Prefix;
+        std::int32_t Next;
+    };
+    const Case cases[] = {
+        {"an empty folder", 0, {}, "", 0},
+        {"the counter ahead", 7, {"0c.11", "3c.11"}, "", 7},
+        {"the highest ahead", 2, {"0c.11", "9C.11"}, "", 10},
+        {"other modes and names", 0, {"5c.14", "5c.1", "x5c.11", "ELLISSEc.11", "c.11"}, "", 0},
+        {"a prefix before the name", 0, {"AB4c.11", "5c.11"}, "AB", 5},
+        {"nine digits cut to eight", 123456789, {"12345678c.11", "12345679c.11"}, "", 123456800},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextFreeNumber(c.Counter, c.Names, c.Prefix, "c.11"), c.Next) << c.Name;
     }
 }
 

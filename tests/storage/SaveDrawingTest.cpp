@@ -105,36 +105,28 @@ TEST(SaveDrawing, ModesThatCannotBeSavedShowTheNoticeAndWriteNothing) {
         EXPECT_TRUE(pc.Screen() == withoutCommands);
         EXPECT_TRUE(FolderState(pc.C).empty());
 
-        Graphics& g = pc.Pc.Gfx;
-        const int th = TextLineHeight(pc.P);
-        std::vector<SavePc::Text> notice;
-        int row = 12;
-        for (const std::string& line : std::vector<std::string>{
-                 "La procedura di salvataggio su disco",
-                 "non e` implementata per la risoluzione " + c.ModeName,
-                 "Scegli l'emulazione CGA oppure McgaHi !", "PREMI UN TASTO"}) {
-            notice.push_back({(g.MaxX() - g.TextWidthOf(line)) / 2, row++ * th, line});
-        }
-        const auto expected = pc.TextsOnBlankScreen(notice);
-        const auto shown = pc.Host.Screens[0];
-        const auto band = [&](const std::vector<std::uint8_t>& screen) {
-            const auto from = screen.begin() + 12 * th * g.Width();
-            return std::vector(from, from + (4 * th + 1) * g.Width());
-        };
-        EXPECT_TRUE(band(shown) == band(expected));
+        const auto shown = pc.NoticeBand(pc.Host.Screens[0]);
+        EXPECT_TRUE(shown ==
+                    pc.NoticeBandOf({"La procedura di salvataggio su disco",
+                                     "non e` implementata per la risoluzione " + c.ModeName,
+                                     "Scegli l'emulazione CGA oppure McgaHi !", "PREMI UN TASTO"}));
     }
 }
 
+// A save that fails shows its box; a picture saved whose names file cannot take its line
+// is told as saved, in a notice that says why the line is missing.
 TEST(SaveDrawing, AFailureShowsItsBoxAndLeavesEveryEarlierFile) {
-    enum Box { DRIVE_BOX, WRITE_BOX };
+    enum Shown { DRIVE_BOX, WRITE_BOX, NAMES_REFUSED, NAMES_FAILED };
     struct Case {
         std::string Name;
         std::function<void(const fs::path& c)> Prepare;
         std::string Keys;
-        Box Shown;
+        Shown Told;
         std::set<std::string> NewEntries;
     };
     const auto nothing = [](const fs::path&) {};
+    const TempDir outside;
+    std::ofstream(outside / "elsewhere", std::ios::binary) << "kept";
     const Case cases[] = {
         {"missing folder", nothing, "C:\\NOPE\rx\r\rk", DRIVE_BOX, {}},
         {"unmounted drive", nothing, "q\rx\r\rk", DRIVE_BOX, {}},
@@ -148,11 +140,24 @@ TEST(SaveDrawing, AFailureShowsItsBoxAndLeavesEveryEarlierFile) {
         {"names file is a folder",
          [](const fs::path& c) { fs::create_directory(c / "ELENCO.FIL"); },
          "\rx\relenco\rk",
-         WRITE_BOX,
+         NAMES_REFUSED,
          {"ELENCO.FIL", "Xc.11"}},
+        {"names file is a link",
+         [&](const fs::path& c) { fs::create_symlink(outside / "elsewhere", c / "ELENCO.fil"); },
+         "\rx\relenco\rk",
+         NAMES_REFUSED,
+         {"ELENCO.fil", "Xc.11"}},
+        {"names file is read-only",
+         [](const fs::path& c) {
+             std::ofstream(c / "ELENCO.fil") << "";
+             fs::permissions(c / "ELENCO.fil", fs::perms::owner_read);
+         },
+         "\rx\relenco\rk",
+         NAMES_REFUSED,
+         {"ELENCO.fil", "Xc.11"}},
         {"wildcard in the name", nothing, "\ra*b\r\rk", WRITE_BOX, {}},
         {"extended key in the name", nothing, std::string("\r\0;\r\rk", 6), WRITE_BOX, {}},
-        {"slash in the names file", nothing, "\rx\ra/b\rk", WRITE_BOX, {"Xc.11"}},
+        {"slash in the names file", nothing, "\rx\ra/b\rk", NAMES_FAILED, {"Xc.11"}},
         {"counter cannot be written",
          [](const fs::path& c) { fs::create_directory(c / "Default.NM"); },
          "\r\r\rk",
@@ -177,10 +182,25 @@ TEST(SaveDrawing, AFailureShowsItsBoxAndLeavesEveryEarlierFile) {
         EXPECT_EQ(Names(pc.C), expectedNames);
         EXPECT_EQ(FileText(pc.C / "OLDc.11"), "old picture");
         EXPECT_EQ(FileText(pc.C / "disegni.fil"), "OLDc.11\r\n");
+        EXPECT_EQ(FileText(outside / "elsewhere"), "kept");
+        if (c.NewEntries.contains("Xc.11")) {
+            EXPECT_EQ(fs::file_size(pc.C / "Xc.11"), 16006u);
+        }
 
         const int th = TextLineHeight(pc.P);
+        if (c.Told == NAMES_REFUSED || c.Told == NAMES_FAILED) {
+            const std::string namesFile = c.Told == NAMES_FAILED ? "A/B.fil" : "ELENCO.fil";
+            const std::string why = c.Told == NAMES_FAILED ? "non si riesce ad aggiornarlo."
+                                                           : "non si ha il permesso di scrivere.";
+            const std::string where =
+                c.Told == NAMES_FAILED ? "ma il file dei nomi " : "ma nel file dei nomi ";
+            EXPECT_TRUE(pc.NoticeBand(pc.Host.Screens.back()) ==
+                        pc.NoticeBandOf({"Disegno salvato come Xc.11,", where + namesFile, why,
+                                         "PREMI UN TASTO"}));
+            continue;
+        }
         const auto lines =
-            c.Shown == DRIVE_BOX
+            c.Told == DRIVE_BOX
                 ? std::vector<std::string>{"Errore nell'indicazione del drive",
                                            "e/o della directory.", "Premi un tasto per riprovare."}
                 : std::vector<std::string>{"Errore nella scrittura del file.",

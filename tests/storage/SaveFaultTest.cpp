@@ -1,5 +1,6 @@
 #include "SavePc.h"
 #include "plot/PlotFrame.h"
+#include "storage/SaveDialog.h"
 #include "storage/SaveDrawing.h"
 #include "support/FaultyFileCalls.h"
 #include "support/Session.h"
@@ -21,12 +22,23 @@ struct Scenario {
     std::string Keys;
     std::string NamesFile; // as FolderState names it
     bool ReadsCounter;     // a default name reads Default.NM
+    SaveRequest Request;   // the names the save gives
 };
 
+SaveRequest Names(std::string picture, std::string namesFile) {
+    SaveRequest request;
+    request.PictureFileName = std::move(picture);
+    request.NamesFileName = std::move(namesFile);
+    return request;
+}
+
 const Scenario SCENARIOS[] = {
-    {"default name, names file appended", "C:\\\r\r\r", "disegni.fil", true},
-    {"typed name in a folder, names file created", "SUB\rnuovo\relenco\r", "SUB/ELENCO.fil", false},
-    {"typed name replacing a picture", "C:\\\r0\r\r", "disegni.fil", false},
+    {"default name, names file appended", "C:\\\r\r\r", "disegni.fil", true,
+     Names("2c.11", "disegni.fil")},
+    {"typed name in a folder, names file created", "SUB\rnuovo\relenco\r", "SUB/ELENCO.fil", false,
+     Names("NUOVOc.11", "ELENCO.fil")},
+    {"typed name replacing a picture", "C:\\\r0\r\r", "disegni.fil", false,
+     Names("0c.11", "disegni.fil")},
 };
 
 // The drawing of the saves made before the fault, then a different one.
@@ -68,6 +80,25 @@ std::vector<std::uint8_t> WriteErrorBoxScreen() {
     return pc.TextsOnBlankScreen({{0, 10 * th, "Errore nella scrittura del file."},
                                   {0, 11 * th, "Per favore, segnala le circostanze all'autore."},
                                   {0, 12 * th, "Premi un tasto per riprovare."}});
+}
+
+// Whether the save's new picture is in place, as the save that went through left it.
+bool NewPictureSaved(const FolderContents& now, const FolderContents& before,
+                     const FolderContents& after) {
+    return std::ranges::any_of(after, [&](const auto& entry) {
+        const auto& [name, contents] = entry;
+        return name.ends_with("c.11") && (!before.contains(name) || before.at(name) != contents) &&
+               now.contains(name) && now.at(name) == contents;
+    });
+}
+
+// The band of the notice for a names file that did not take the picture's line, drawn on a
+// screen of its own.
+std::vector<std::uint8_t> NamesFileNoticeBand(const SaveRequest& request, WriteOutcome why) {
+    SavePc pc;
+    DrawEarlier(pc);
+    const auto notice = NamesFileNotice(request, why);
+    return pc.NoticeBandOf({notice[0], notice[1], notice[2], "PREMI UN TASTO"});
 }
 
 // The names whose entries differ, so that a failure does not print whole pictures.
@@ -143,7 +174,8 @@ void ExpectLaterSave(const FolderContents& now, const FolderContents& beforeIt,
 }
 
 // Each file call of a save fails in turn, in each way: the failure shows the write-error
-// box and loses nothing, and the next save works.
+// box, or, once the picture is saved, the notice that its names-file line is missing; it
+// loses nothing, and the next save works.
 TEST(SaveFaults, EveryFailingCallShowsTheBoxAndLosesNothing) {
     const TempDir earlier = EarlierSaves();
     const auto box = WriteErrorBoxScreen();
@@ -178,7 +210,16 @@ TEST(SaveFaults, EveryFailingCallShowsTheBoxAndLosesNothing) {
                 }
                 const bool boxShown = pc.Host.AllKeysRead();
                 const FolderContents now = FolderState(pc.C);
-                if (boxShown) {
+                if (boxShown && NewPictureSaved(now, before, after)) {
+                    // A file that denies access refuses the line; any other fault fails it.
+                    const auto shown = pc.NoticeBand(pc.Host.Screens.back());
+                    EXPECT_TRUE(
+                        shown == NamesFileNoticeBand(scenario.Request, WriteOutcome::Failed) ||
+                        (fault == Fault::AccessDenied &&
+                         shown == NamesFileNoticeBand(scenario.Request, WriteOutcome::Refused)))
+                        << faulty->Struck();
+                    ExpectKeptOrCompleted(now, before, after, scenario.NamesFile);
+                } else if (boxShown) {
                     EXPECT_NE(fault, Fault::ShortWrite);
                     EXPECT_TRUE(pc.Host.Screens.back() == box);
                     ExpectKeptOrCompleted(now, before, after, scenario.NamesFile);
@@ -198,11 +239,11 @@ TEST(SaveFaults, EveryFailingCallShowsTheBoxAndLosesNothing) {
                 ExpectLaterSave(FolderState(pc.C), now, before, after, scenario);
             }
             EXPECT_GT(calls, 10) << NameOf(fault);
-            // Closing Default.NM or the names file after fsync has put their bytes on the
-            // disk loses nothing; no other failure passes.
+            // Closing the picture, Default.NM or the names file after fsync has put their
+            // bytes on the disk loses nothing; no other failure passes.
             EXPECT_EQ(unseen, fault == Fault::ShortWrite ? 0
-                              : scenario.ReadsCounter    ? 2
-                                                         : 1)
+                              : scenario.ReadsCounter    ? 3
+                                                         : 2)
                 << NameOf(fault);
         }
     }

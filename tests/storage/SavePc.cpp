@@ -87,6 +87,23 @@ std::vector<std::uint8_t> SavePc::TextsOnBlankScreen(const std::vector<Text>& te
     return Screen();
 }
 
+std::vector<std::uint8_t> SavePc::NoticeBand(const std::vector<std::uint8_t>& screen) const {
+    const int th = TextLineHeight(P);
+    const auto from = screen.begin() + 12 * th * Pc.Gfx.Width();
+    return std::vector(from, from + (4 * th + 1) * Pc.Gfx.Width());
+}
+
+std::vector<std::uint8_t> SavePc::NoticeBandOf(const std::vector<std::string>& lines) {
+    Graphics& g = Pc.Gfx;
+    const int th = TextLineHeight(P);
+    std::vector<Text> notice;
+    int row = 12;
+    for (const std::string& line : lines) {
+        notice.push_back({(g.MaxX() - g.TextWidthOf(line)) / 2, row++ * th, line});
+    }
+    return NoticeBand(TextsOnBlankScreen(notice));
+}
+
 std::map<std::string, std::string> FolderState(const fs::path& folder) {
     std::map<std::string, std::string> state;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {

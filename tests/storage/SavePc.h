@@ -50,6 +50,10 @@ struct SavePc {
         std::string Line;
     };
     std::vector<std::uint8_t> TextsOnBlankScreen(const std::vector<Text>& texts);
+    // The band of a screen from 12 to 16 lines down, where the save command's notices are.
+    std::vector<std::uint8_t> NoticeBand(const std::vector<std::uint8_t>& screen) const;
+    // That band with the lines of a notice centred in it, one a line from row 12.
+    std::vector<std::uint8_t> NoticeBandOf(const std::vector<std::string>& lines);
 
     std::optional<TempDir> Fresh; // C: unless one was given
     std::filesystem::path C;

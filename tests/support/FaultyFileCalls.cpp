@@ -94,8 +94,12 @@ int FaultyFileCalls::StatAt(int folder, const char* name, struct stat* status) {
     return Strikes("stat") ? -1 : PosixFileCalls::StatAt(folder, name, status);
 }
 
-int FaultyFileCalls::Lock(int fd) {
-    return Strikes("lock") ? -1 : PosixFileCalls::Lock(fd);
+int FaultyFileCalls::Flock(int fd, int operation) {
+    return Strikes("lock") ? -1 : PosixFileCalls::Flock(fd, operation);
+}
+
+int FaultyFileCalls::RecordLock(int fd, short type, bool wait) {
+    return Strikes("lock") ? -1 : PosixFileCalls::RecordLock(fd, type, wait);
 }
 
 int FaultyFileCalls::Close(int fd) {

@@ -30,7 +30,8 @@ public:
     int Fchmod(int fd, mode_t mode) override;
     int Fstat(int fd, struct stat* status) override;
     int StatAt(int folder, const char* name, struct stat* status) override;
-    int Lock(int fd) override;
+    int Flock(int fd, int operation) override;
+    int RecordLock(int fd, short type, bool wait) override;
     int Close(int fd) override;
     int RenameAt(int folder, const char* from, const char* to) override;
     int UnlinkAt(int folder, const char* name) override;

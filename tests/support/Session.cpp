@@ -4,6 +4,7 @@
 #include "hosts/launcher/Launcher.h"
 #include "state/Program.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <png.h>
@@ -27,6 +28,15 @@ std::string ReadFile(const std::filesystem::path& path) {
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string Session::Text(std::string_view dumpName) const {

@@ -56,3 +56,6 @@ int LitPixelsWithinRows(const IndexedImage& screen, int top, int bottom);
 
 // A file's bytes; empty when it cannot be read.
 std::string FileText(const std::filesystem::path& path);
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);

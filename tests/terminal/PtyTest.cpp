@@ -1,4 +1,5 @@
 #include "PtyProgram.h"
+#include "support/PrintCommandProbe.h"
 #include "support/Session.h"
 
 #include <csignal>
@@ -259,6 +260,30 @@ TEST(TerminalProgram, DrawsTheWholeScreenAgainAfterAPrintCommand) {
     ASSERT_TRUE(program.WaitFor("SCRIBBLED"));
     const std::size_t scribbled = program.Output().find("SCRIBBLED");
     EXPECT_TRUE(program.WaitFor(drawn, scribbled));
+    program.Type("16");
+    EXPECT_EQ(ExitCode(program.Wait()), 0);
+}
+
+// The print command gets neither the terminal nor the program's held errors but as its error
+// output, and the signals as a fresh program has them, whatever curses set.
+TEST(TerminalProgram, GivesThePrintCommandNoTerminalToReadAndPlainSignals) {
+    const TempDir drive;
+    const TempDir commandFolder;
+    const PrintCommandProbe probe(commandFolder);
+    std::vector<std::string> args = Args(TO_MENU + DRAWING);
+    args.push_back("--print-command=" + probe.Command().string());
+    args.push_back("--drive=C:" + drive.string());
+    PtyProgram program(args);
+    ASSERT_TRUE(program.WaitFor("5=ASINTOTI"));
+    program.Type("3");
+    const auto inherited = probe.Take(drive);
+    ASSERT_TRUE(inherited);
+    ASSERT_EQ(inherited->Descriptors.size(), 3u) << testing::PrintToString(inherited->Descriptors);
+    EXPECT_EQ(inherited->Descriptors[0], "0 -> /dev/null");
+    EXPECT_EQ(inherited->Descriptors[1], "1 -> /dev/null");
+    EXPECT_EQ(inherited->Descriptors[2].find("/dev/pts"), std::string::npos);
+    EXPECT_EQ(inherited->Ignored, 0u);
+    EXPECT_EQ(inherited->Blocked, 0u);
     program.Type("16");
     EXPECT_EQ(ExitCode(program.Wait()), 0);
 }

@@ -300,6 +300,42 @@ TEST(WindowSession, QuitSignalsEndTheWindowAtOnceWhileItFallsAsleep) {
     }
 }
 
+// A hang-up that comes while the window is still starting (its first tens of milliseconds:
+// the video, the window) ends it as a later one does, with exit code 0.
+TEST(WindowSession, AHangUpWhileTheWindowStartsEndsItAsLater) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth)";
+    }
+    const TempDir dir;
+    const std::vector<std::string> delays{"0", "0.005", "0.01", "0.02", "0.03", "0.05"};
+    constexpr int RUNS = 3;
+    std::ostringstream script;
+    // From the moment the launcher has made the dump folder, just before it starts the front
+    // end: the hang-up must come to the program, not to the shell that starts it.
+    script << "for delay in";
+    for (const std::string& delay : delays) {
+        script << " " << delay;
+    }
+    script << "; do for run in $(seq " << RUNS << "); do\n"
+           << "  dumps=" << dir.string() << "/dumps-$delay-$run\n"
+           << "  " << TRAVESI_BINARY
+           << " --frontend=window --keys='<dump:ready>' --drive=C:" << dir.string()
+           << " --dump-dir=$dumps &\n"
+           << "  pid=$!\n"
+           << "  until [ -d $dumps ]; do :; done\n"
+           << "  sleep $delay; kill -HUP $pid\n"
+           << "  wait $pid; echo \"$delay $?\" >> " << dir / "ended"
+           << "\n"
+           << "done; done\n";
+    ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
+    std::istringstream results(ReadText(dir / "ended"));
+    int runs = 0;
+    for (std::string delay, code; results >> delay >> code; ++runs) {
+        EXPECT_EQ(code, "0") << "a hang-up " << delay << " s into the start of the front end";
+    }
+    EXPECT_EQ(runs, static_cast<int>(delays.size()) * RUNS);
+}
+
 // A unix socket that notes who comes to it and sends them away at once, as a bus that is
 // there but refuses the window.
 class RefusingSocket {

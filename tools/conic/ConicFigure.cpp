@@ -5,19 +5,17 @@
 #include "conic/FigureStyle.h"
 #include "conic/FigureTicks.h"
 #include "platform/Png.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 #include <bit>
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -272,12 +270,6 @@ std::optional<std::string> DrawInto(FILE* file, FigureFormat format,
     return std::nullopt;
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 FigureArea PlotAreaOf(int width, int height, bool bare) {
@@ -350,36 +342,9 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
 std::optional<std::string> WriteFigure(const std::filesystem::path& path, FigureFormat format,
                                        const AnalysisResults& elements,
                                        const FigureRequest& request) {
-    const std::string name = path.string();
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return "cannot write " + name + ": " + std::strerror(errno);
-    }
-    FILE* file = fdopen(descriptor, "wb");
-    if (file == nullptr) {
-        const int error = errno;
-        close(descriptor);
-        unlink(temporary.c_str());
-        return "cannot write " + name + ": " + std::strerror(error);
-    }
-    std::optional<std::string> failure = DrawInto(file, format, elements, request);
-    if (!failure && fchmod(descriptor, NewFileMode()) != 0) {
-        failure = std::strerror(errno);
-    }
-    if (std::fflush(file) != 0 && !failure) {
-        failure = std::strerror(errno);
-    }
-    if (std::fclose(file) != 0 && !failure) {
-        failure = std::strerror(errno);
-    }
-    if (!failure && std::rename(temporary.c_str(), name.c_str()) != 0) {
-        failure = std::strerror(errno);
-    }
-    if (failure) {
-        unlink(temporary.c_str());
-        return "cannot write " + name + ": " + *failure;
+    if (const auto failure = WriteWholeFile(
+            path, [&](std::FILE* file) { return DrawInto(file, format, elements, request); })) {
+        return "cannot write " + path.string() + ": " + *failure;
     }
     return std::nullopt;
 }

@@ -9,10 +9,14 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,8 +37,12 @@ LaunchError BadOption(std::string message) {
 }
 
 // The key file's bytes. It is opened without blocking and taken only when it is a regular
-// file, so that a FIFO or a device named by mistake cannot hold up the start.
+// file, so that a FIFO or a device named by mistake cannot hold up the start; nor can a file
+// far larger than any session's keys (a sparse one costs no disk) take the memory.
 std::string ReadKeyFile(const std::filesystem::path& file) {
+    constexpr std::size_t LARGEST = 16 * 1024 * 1024;
+    const LaunchError tooLarge{"the key script " + file.string() + " is larger than 16 MB",
+                               EXIT_BAD_OPTIONS};
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -42,6 +50,10 @@ std::string ReadKeyFile(const std::filesystem::path& file) {
             ::close(fd);
         }
         throw BadOption("cannot read the key script " + file.string());
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > LARGEST) {
+        ::close(fd);
+        throw tooLarge;
     }
     std::string script;
     script.reserve(static_cast<std::size_t>(status.st_size));
@@ -56,6 +68,11 @@ std::string ReadKeyFile(const std::filesystem::path& file) {
             throw BadOption("cannot read the key script " + file.string());
         }
         script.append(buffer.data(), static_cast<std::size_t>(got));
+        // Grown while it was read.
+        if (script.size() > LARGEST) {
+            ::close(fd);
+            throw tooLarge;
+        }
     }
     ::close(fd);
     return script;
@@ -126,6 +143,27 @@ std::unique_ptr<Host> MakeChosenHost(const std::string& frontend, HostOptions ho
     throw LaunchError{"the " + frontend + " front end is not built yet", EXIT_FATAL};
 }
 
+// The signals that end a session wait while the front end starts: the window and the terminal
+// take them once they stand, and end as they would at any later moment (a hang-up with exit
+// code 0); any other front end ends by them as soon as it is made.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&ending, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t previous_{};
+};
+
 // A program that stops on a fatal condition leaves its reason on the text screen, which a
 // window or terminal takes away at once: repeat it on stderr.
 void ReportLastWords(const Console& text) {
@@ -141,6 +179,8 @@ void ReportLastWords(const Console& text) {
 int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine&)>& program,
                   std::string_view pictureTag) {
     try {
+        // Threads the front end starts keep them held, so they come to this one.
+        std::optional<EndingSignalsHeld> held(std::in_place);
         MachineSettings settings{options.Adapter, Drives(options), options.PrintCommand};
         CreateDumpDir(options.DumpDir);
         HostOptions hostOptions{Script(options),         options.DumpDir,
@@ -148,6 +188,7 @@ int LaunchProgram(const LaunchOptions& options, const std::function<void(Machine
                                 settings.Drives.at('C'), std::string(pictureTag)};
         std::unique_ptr<Host> host =
             MakeChosenHost(options.Frontend, std::move(hostOptions), settings);
+        held.reset();
         settings.PrintCommandEnded = [screen = host.get()] { screen->ScreenDisturbed(); };
         Machine machine(*host, settings);
         try {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <curses.h>
 #include <deque>
+#include <fcntl.h>
 #include <iostream>
 #include <langinfo.h>
 #include <map>
@@ -93,8 +94,11 @@ public:
         if (!isatty(STDERR_FILENO)) {
             return;
         }
+        // Neither the held file nor the terminal's own error output goes to a print command.
         std::FILE* held = std::tmpfile();
-        const int saved = held ? dup(STDERR_FILENO) : -1;
+        const int saved = held && fcntl(fileno(held), F_SETFD, FD_CLOEXEC) == 0
+                              ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)
+                              : -1;
         if (saved < 0) {
             if (held) {
                 std::fclose(held);
@@ -385,6 +389,8 @@ private:
 };
 
 } // namespace
+
+const char TravesiFrontEndIdentity[] = "travesi-terminal " TRAVESI_VERSION;
 
 // The front end on the terminal the program was started in: the text screen as 80x25 cells,
 // graphics as sixel images or as braille and block symbols.

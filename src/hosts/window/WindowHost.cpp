@@ -554,6 +554,8 @@ void WindowHost::TakeScreenshot() const {
 
 } // namespace
 
+const char TravesiFrontEndIdentity[] = "travesi-window " TRAVESI_VERSION;
+
 // The desktop window front end.
 Host* TravesiMakeFrontEnd(const HostOptions& options) {
     return new WindowHost(options);
