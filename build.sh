@@ -12,7 +12,7 @@
 #                                      (build-release/)
 #   ./build.sh soak [SESSIONS]         the long soak, under the sanitizers (default 10000)
 #   ./build.sh fuzz [SECONDS]          every fuzz target for SECONDS (default 600)
-#   ./build.sh help                    this list
+#   ./build.sh help                    the usage, with nothing installed
 set -eu
 cd "$(dirname "$0")"
 
