@@ -24,11 +24,15 @@ trap 'rm -rf "$scratch"' EXIT
 micros() { local t=$EPOCHREALTIME; echo $((10#${t/./})); }
 ms() { printf '%d.%02d ms' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 
-# Runs a command once and prints its wall time in microseconds.
+# Runs a command once and prints its wall time in microseconds; a failed run ends the script.
 timed() {
-    local start
+    local start status=0
     start=$(micros)
-    "$@" >/dev/null
+    "$@" >/dev/null || status=$?
+    if ((status != 0)); then
+        echo "conic-vs-matplotlib: failed with exit code $status: $*" >&2
+        exit 1
+    fi
     echo $(($(micros) - start))
 }
 

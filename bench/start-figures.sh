@@ -22,6 +22,7 @@ printf '#include <iostream>\nint main() { std::cout << "floor 1\\n"; }\n' >"$scr
 c++ -O2 -o "$scratch/floor" "$scratch/floor.cpp"
 
 micros() { local t=$EPOCHREALTIME; echo $((10#${t/./})); }
+ms() { printf '%d.%02d' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 # The start-up hyperbola x² + 2xy + 3x + 4y = 0, on VGA around (0, 0) with radius 5.
 figure_keys='x<Enter><Enter>s 2<Enter><Enter><Enter>s<dump:figure>16'
 contour_args=(1 2 0 3 4 0 -6.667 6.667 -5 5 640 480 "$scratch/contour.png")
@@ -33,10 +34,14 @@ fi
 
 declare -A times
 timed() { # NAME COMMAND...
-    local name=$1 start
+    local name=$1 start status=0
     shift
     start=$(micros)
-    "$@" >/dev/null
+    "$@" >/dev/null || status=$?
+    if ((status != 0)); then
+        echo "start-figures: $name failed with exit code $status: $*" >&2
+        exit 1
+    fi
     times[$name]+="$(($(micros) - start)) "
 }
 
@@ -55,11 +60,10 @@ declare -A medians
 for name in "${names[@]}"; do
     read -r -a sorted <<<"$(tr ' ' '\n' <<<"${times[$name]}" | sed '/^$/d' | sort -n | tr '\n' ' ')"
     medians[$name]=${sorted[$((${#sorted[@]} / 2))]}
-    printf '%-10s median %8.2f ms   fastest %8.2f ms   (%d runs)\n' "$name" \
-        "$(bc -l <<<"${medians[$name]} / 1000")" "$(bc -l <<<"${sorted[0]} / 1000")" \
-        "${#sorted[@]}"
+    printf '%-10s median %8s ms   fastest %8s ms   (%d runs)\n' "$name" \
+        "$(ms "${medians[$name]}")" "$(ms "${sorted[0]}")" "${#sorted[@]}"
 done
 if [[ -n ${medians[matplotlib]:-} ]]; then
-    printf 'figure is %.0fx faster than matplotlib (medians)\n' \
-        "$(bc -l <<<"${medians[matplotlib]} / ${medians[figure]}")"
+    echo "figure is $(((medians[matplotlib] + medians[figure] / 2) / medians[figure]))x" \
+        "faster than matplotlib (medians)"
 fi

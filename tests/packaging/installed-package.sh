@@ -1,13 +1,14 @@
 #!/bin/sh
 # The Debian package unpacked into a temporary folder, as dpkg would install it: it holds its
-# files, its programs run from there (headless, and from the menu entry's command in a window
-# on a virtual display), the version is the package's, and its menu entry, metainfo and
-# manual pages pass their checkers.
-#   usage: installed-package.sh PACKAGE.deb APP_ID
+# files and no maintainer scripts, its programs run from there (headless, and from the menu
+# entry's command in a window on a virtual display), the version is the package's, and its
+# menu entry, metainfo and manual pages pass their checkers.
+#   usage: installed-package.sh PACKAGE.deb APP_ID MODULE_DIR   (MODULE_DIR under /usr)
 # Exit code 77, skipped, when the package has not been built (./build.sh package).
 set -u
 deb=$1
 app_id=$2
+module_dir=$3
 if [ ! -f "$deb" ]; then
     echo "no package $deb: ./build.sh package makes it"
     exit 77
@@ -27,13 +28,16 @@ bin=$root/usr/bin
 share=$root/usr/share
 
 for file in bin/travesi bin/travesi-pic2png bin/travesi-conic share/man/man1/travesi.1.gz \
-    lib/travesi/travesi-window.so lib/travesi/travesi-terminal.so \
-    share/man/man1/travesi-conic.1.gz \
+    "$module_dir/travesi-window.so" "$module_dir/travesi-terminal.so" \
+    share/man/man1/travesi-pic2png.1.gz share/man/man1/travesi-conic.1.gz \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/travesi/copyright \
     share/doc/travesi/changelog.gz; do
     [ -f "$root/usr/$file" ] || fail "the package has no /usr/$file"
 done
+# Nothing to run at installing or removing: a removed package leaves nothing behind.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$')
+[ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
 for size in 16 22 24 32 48 64 128 256; do
     icon=$share/icons/hicolor/${size}x$size/apps/$app_id.png
     file "$icon" | grep -q "PNG image data, $size x $size," || fail "no $size x $size icon: $icon"
@@ -73,9 +77,11 @@ program=${command%% *}
 arguments=${command#"$program"}
 quit="x<Enter><Enter>s 6"
 display_number=$((100 + $$ % 20000))
+# The display's socket only in the abstract namespace: no /tmp/.X11-unix is left behind.
 # shellcheck disable=SC2086
 for run in "$arguments" ""; do
-    (cd "$drive" && timeout 60 xvfb-run -a -n "$display_number" -s "-screen 0 1024x768x24" \
+    (cd "$drive" && timeout 60 xvfb-run -a -n "$display_number" \
+        -s "-screen 0 1024x768x24 -nolisten unix" \
         env -u WAYLAND_DISPLAY "$bin/$program" $run --keys="$quit" </dev/null) ||
         fail "\"$program$run --keys='$quit'\" on a virtual display ended with $?"
 done

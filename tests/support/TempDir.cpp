@@ -7,8 +7,8 @@
 
 namespace {
 
-std::filesystem::path MadeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "travesi-test-XXXXXX").string();
+std::filesystem::path MadeFolder(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "travesi-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("cannot make a temporary folder from " + pattern);
     }
@@ -17,7 +17,9 @@ std::filesystem::path MadeFolder() {
 
 } // namespace
 
-TempDir::TempDir() : std::filesystem::path(MadeFolder()) {}
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& parent) : std::filesystem::path(MadeFolder(parent)) {}
 
 TempDir::TempDir(TempDir&& other) noexcept : std::filesystem::path(std::move(other)) {
     other.clear();

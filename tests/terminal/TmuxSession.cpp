@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -29,13 +27,6 @@ std::string Run(const std::string& command) {
     return output;
 }
 
-// A server of its own for each session: a session started right after another one ended
-// could otherwise meet the old server still shutting down on the same socket.
-std::string FreshSocketName() {
-    static std::atomic<int> sessions{0};
-    return "travesi-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-}
-
 } // namespace
 
 std::string ShellQuoted(std::string_view text) {
@@ -46,7 +37,9 @@ std::string ShellQuoted(std::string_view text) {
     return quoted + "'";
 }
 
-TmuxSession::TmuxSession(const std::string& command) : socket_(FreshSocketName()) {
+// A server of its own for each session, on a socket of its own: a session started right after
+// another one ended could otherwise meet the old server still shutting down on the same socket.
+TmuxSession::TmuxSession(const std::string& command) : socket_((socketFolder_ / "tmux").string()) {
     Tmux("-f /dev/null new-session -d -x 80 -y 25 " + ShellQuoted(command));
 }
 
@@ -60,7 +53,7 @@ TmuxSession::~TmuxSession() {
 
 std::string TmuxSession::Tmux(const std::string& arguments) const {
     // A test run from inside tmux must not reach the user's own server.
-    return Run("env -u TMUX tmux -L " + socket_ + " " + arguments + " 2>&1");
+    return Run("env -u TMUX tmux -S " + ShellQuoted(socket_) + " " + arguments + " 2>&1");
 }
 
 void TmuxSession::SendKeys(const std::vector<std::string>& keys) {

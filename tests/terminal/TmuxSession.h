@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -8,6 +10,7 @@
 
 // A detached tmux session of its own server, running one shell command in an
 // 80x25 pane: keys go in with send-keys, the screen comes out with capture-pane.
+// The server's socket is in a folder of the session's, which goes with it.
 class TmuxSession {
 public:
     explicit TmuxSession(const std::string& command);
@@ -27,6 +30,7 @@ public:
 private:
     std::string Tmux(const std::string& arguments) const;
 
+    TempDir socketFolder_;
     std::string socket_;
 };
 

@@ -300,23 +300,38 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // ---- WebDriver ----
 
 class Browser {
+    // chromedriver and the browser it starts are a process group of their own, under a shell
+    // that ends the group when this process ends, however it ends (a timeout of CTest kills it
+    // outright): nothing of theirs outlives the test.
     static async start(options, profile) {
         const port = await freePort();
-        const driver = spawn(options.chromedriver, [`--port=${port}`], { stdio: "ignore" });
+        const endGroupWithParent = 'trap "trap - TERM; kill -TERM 0" TERM; "$@" & wait';
+        const driver = spawn("setpriv", ["--pdeathsig", "TERM", "sh", "-c", endGroupWithParent,
+                                         "chromedriver-group", options.chromedriver,
+                                         `--port=${port}`], { stdio: "ignore", detached: true });
         let driverError = null;
         driver.on("error", (error) => { driverError = error; });
         const browser = new Browser(driver, `http://127.0.0.1:${port}`);
+        try {
+            await browser.startSession(options, profile, () => driverError);
+        } catch (error) {
+            browser.stopDriver();
+            throw error;
+        }
+        return browser;
+    }
+
+    async startSession(options, profile, driverError) {
         const ready = async () => {
             try {
-                return (await browser.call("GET", "/status")).ready === true;
+                return (await this.call("GET", "/status")).ready === true;
             } catch {
                 return false;
             }
         };
         for (let tries = 0; !(await ready()); ++tries) {
-            if (driverError || tries === 100) {
-                driver.kill();
-                throw new Error(`chromedriver does not answer: ${driverError ?? "not ready"}`);
+            if (driverError() || tries === 100) {
+                throw new Error(`chromedriver does not answer: ${driverError() ?? "not ready"}`);
             }
             await sleep(100);
         }
@@ -326,12 +341,19 @@ class Browser {
         if (process.getuid?.() === 0) {
             args.push("--no-sandbox");
         }
-        const session = await browser.call("POST", "/session", {
+        const session = await this.call("POST", "/session", {
             capabilities: { alwaysMatch: { browserName: "chrome",
                 "goog:chromeOptions": { binary: options.chromium, args } } },
         });
-        browser.session = `/session/${session.sessionId}`;
-        return browser;
+        this.session = `/session/${session.sessionId}`;
+    }
+
+    stopDriver() {
+        try {
+            process.kill(-this.driver.pid, "SIGTERM");
+        } catch {
+            // Never started, or already gone with its group.
+        }
     }
 
     constructor(driver, base) {
@@ -411,7 +433,7 @@ class Browser {
                 await this.call("DELETE", this.session);
             }
         } finally {
-            this.driver.kill();
+            this.stopDriver();
         }
     }
 }

@@ -51,20 +51,24 @@ int RunOnVirtualDisplay(const std::filesystem::path& dir, const std::string& scr
                         << "\n"
                         << script;
     // Sessions run side by side under ctest: each looks for a free display from its own number.
+    // The display listens in the abstract namespace only, so that no /tmp/.X11-unix is left.
     const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) +
-                                " -s '-screen 0 1600x1200x24 -fbdir " + dir.string() + "' bash " +
-                                file.string() + " >" + (dir / "session.log").string() + " 2>&1";
+                                " -s '-screen 0 1600x1200x24 -nolisten unix -fbdir " +
+                                dir.string() + "' bash " + file.string() + " >" +
+                                (dir / "session.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string UnboundedTravesi(const std::filesystem::path& dir, const std::string& keys) {
-    return std::string(TRAVESI_BINARY) + " --frontend=window --keys='" + keys +
+std::string UnboundedTravesi(const std::filesystem::path& dir, const std::string& keys,
+                             const std::filesystem::path& program = TRAVESI_BINARY) {
+    return program.string() + " --frontend=window --keys='" + keys +
            "' --dump-dir=" + dir.string() + " --drive=C:" + dir.string();
 }
 
-std::string Travesi(const std::filesystem::path& dir, const std::string& keys) {
-    return "timeout 60 " + UnboundedTravesi(dir, keys);
+std::string Travesi(const std::filesystem::path& dir, const std::string& keys,
+                    const std::filesystem::path& program = TRAVESI_BINARY) {
+    return "timeout 60 " + UnboundedTravesi(dir, keys, program);
 }
 
 void ExpectSamePng(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -422,24 +426,50 @@ TEST(WindowSession, GoesToTheUsersSessionBusAndNeverLaunchesOne) {
     }
 }
 
-// libX11 keeps no compose table for root: a test run as root starts the window as nobody.
+// A test folder that the user of the command prefix asUser can enter: in the temporary folder,
+// or in /tmp where that one is closed to others (a TMPDIR of mode 700, say).
+TempDir FolderOpenTo(const std::string& asUser) {
+    using std::filesystem::perms;
+    for (const std::filesystem::path& parent :
+         {std::filesystem::temp_directory_path(), std::filesystem::path("/tmp")}) {
+        TempDir dir(parent);
+        std::filesystem::permissions(dir, perms::others_read | perms::others_exec,
+                                     std::filesystem::perm_options::add);
+        if (std::system((asUser + "test -x " + dir.string()).c_str()) == 0) {
+            return dir;
+        }
+    }
+    return TempDir();
+}
+
+// libX11 keeps no compose table for root: a test run as root starts the window as nobody, from
+// a copy of the program and its window module where nobody can reach them (the project itself
+// may be in root's home).
 TEST(WindowSession, ComposeTableCompiledAtTheStartIsKeptInTheUsersCacheFolder) {
     if (!OnPath("xvfb-run")) {
         GTEST_SKIP() << "xvfb-run is missing (apt-get install xvfb xauth)";
     }
+    const bool asRoot = geteuid() == 0;
     const std::string asUser =
-        geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
-    if (std::system((asUser + "test -x " + TRAVESI_BINARY).c_str()) != 0) {
-        GTEST_SKIP() << "nobody cannot run " << TRAVESI_BINARY;
+        asRoot ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    const TempDir dir = FolderOpenTo(asUser);
+    std::filesystem::path program = TRAVESI_BINARY;
+    if (asRoot) {
+        const auto programs = dir / "programs";
+        std::filesystem::create_directories(programs);
+        for (const char* file : {"travesi", "travesi-window.so"}) {
+            std::filesystem::copy_file(std::filesystem::path(TRAVESI_TOOLS_DIR) / file,
+                                       programs / file);
+        }
+        program = programs / "travesi";
     }
-    const TempDir dir;
+    if (std::system((asUser + "test -x " + program.string()).c_str()) != 0) {
+        GTEST_SKIP() << "nobody cannot run " << program;
+    }
     const auto user = dir / "user";
     std::filesystem::create_directories(user / "home");
-    using std::filesystem::perms;
-    std::filesystem::permissions(dir, perms::others_read | perms::others_exec,
-                                 std::filesystem::perm_options::add);
     for (const auto& folder : {user, user / "home"}) {
-        std::filesystem::permissions(folder, perms::all);
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
     }
     std::ostringstream script;
     script << "cp \"$XAUTHORITY\" " << user / "auth"
@@ -447,7 +477,8 @@ TEST(WindowSession, ComposeTableCompiledAtTheStartIsKeptInTheUsersCacheFolder) {
            << "\n"
            << asUser << "env -u XCOMPOSECACHE -u XDG_CACHE_HOME HOME=" << user / "home"
            << " XAUTHORITY=" << user / "auth"
-           << " " << Travesi(user, "<dump:ready>") << " &\npid=$!\nwait_for " << user / "ready.json"
+           << " " << Travesi(user, "<dump:ready>", program) << " &\npid=$!\nwait_for "
+           << user / "ready.json"
            << " || exit 90\nkill -TERM $pid\nwait $pid\nexit 0\n";
     ASSERT_EQ(RunOnVirtualDisplay(dir, script.str()), 0) << ReadText(dir / "session.log");
 

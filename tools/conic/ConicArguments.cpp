@@ -3,9 +3,11 @@
 #include "conic/ConditionArguments.h"
 #include "conic/NumberFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -15,6 +17,23 @@ constexpr int LARGEST_SIDE = 10000;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
+}
+
+// Why a coefficient is refused: a text of digits, signs, points and an exponent that C reads
+// whole is a number out of the program's reach, beyond the largest double or with an
+// exponent past 63 either way. The numeric locale is never changed from "C".
+std::string WhyNotACoefficient(std::string_view text) {
+    std::string pointed(text);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    if (pointed.find_first_not_of(" +-.0123456789eE") == std::string::npos) {
+        char* end = nullptr;
+        const double value = std::strtod(pointed.c_str(), &end);
+        if (end != pointed.c_str() && *end == '\0') {
+            return std::isinf(value) ? "is too large: beyond the largest double, about 1.8e308"
+                                     : "has an exponent outside -63 to 63";
+        }
+    }
+    return "is not a number";
 }
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
@@ -110,7 +129,7 @@ std::optional<std::string> ReadTerms(const std::vector<std::string_view>& words,
         const std::optional<double> value = ParseReal(words[i], DecimalMark::PointOrComma);
         if (!value) {
             return std::string("coefficient ") + COEFFICIENT_NAMES[i] + ": " + Quoted(words[i]) +
-                   " is not a number";
+                   " " + WhyNotACoefficient(words[i]);
         }
         terms[i] = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
     }
