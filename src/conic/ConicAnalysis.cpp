@@ -1,6 +1,7 @@
 #include "conic/ConicAnalysis.h"
 
 #include "conic/CentralGeometry.h"
+#include "conic/ExactInvariants.h"
 #include "conic/Invariants.h"
 #include "conic/LineText.h"
 #include "conic/ParabolaGeometry.h"
@@ -125,10 +126,10 @@ void AddCentralConic(AnalysisResults& result, const ConicMatrix& m, PlanePoint c
     }
     const double directrixDistance = aSquare / c;
     result.Directrices = {PerpendicularThrough(u, Along(centre, u, directrixDistance)),
-                     PerpendicularThrough(u, Along(centre, u, -directrixDistance))};
+                          PerpendicularThrough(u, Along(centre, u, -directrixDistance))};
     result.RotationDegrees = DegreesOf(u);
-    result.Reduced = ReducedForm{hyperbola ? ReducedForm::Shape::Hyperbola : ReducedForm::Shape::Ellipse,
-                            aSquare, bSquare};
+    result.Reduced = ReducedForm{
+        hyperbola ? ReducedForm::Shape::Hyperbola : ReducedForm::Shape::Ellipse, aSquare, bSquare};
     if (hyperbola) {
         const LinePair asymptotes = AsymptoteLines(m, result.DetA33, centre);
         result.Asymptotes = {asymptotes.First, asymptotes.Second};
@@ -249,14 +250,12 @@ void AddNotableElements(AnalysisResults& result, const ConicMatrix& m) {
     }
 }
 
-} // namespace
-
-AnalysisResults AnalyseMatrix(const ConicMatrix& m) {
+// The decimals for the kind the invariants decide.
+AnalysisResults AnalysedAs(const ConicMatrix& m, const Invariants& invariants, ConicKind kind) {
     AnalysisResults result;
-    const Invariants invariants = ComputeInvariants(m);
     result.MatrixDet = invariants.MatrixDet;
     result.DetA33 = invariants.DetA33;
-    result.Kind = ClassifyConic(m, invariants);
+    result.Kind = kind;
     if (result.Kind == ConicKind::Unclassifiable) {
         return result;
     }
@@ -268,5 +267,23 @@ AnalysisResults AnalyseMatrix(const ConicMatrix& m) {
     }
     AddReportedLines(result, m);
     AddNotableElements(result, m);
+    return result;
+}
+
+} // namespace
+
+AnalysisResults AnalyseMatrix(const ConicMatrix& m) {
+    const Invariants invariants = ComputeInvariants(m);
+    return AnalysedAs(m, invariants, ClassifyConic(m, invariants));
+}
+
+AnalysisResults AnalyseMatrix(const ExactTerms& terms) {
+    const ExactInvariants exact = InvariantsOf(terms);
+    const Invariants invariants{ToDouble(exact.DetA33), ToDouble(exact.MatrixDet)};
+    const bool finite = std::isfinite(invariants.DetA33) && std::isfinite(invariants.MatrixDet);
+    const ConicKind kind = finite ? ClassifyExactly(terms, exact) : ConicKind::Unclassifiable;
+    AnalysisResults result = AnalysedAs(MatrixOf(terms), invariants, kind);
+    result.Exact = ExactElementsOf(terms, kind);
+    result.Equilateral = kind == ConicKind::Hyperbola && exact.Trace == 0;
     return result;
 }
