@@ -98,6 +98,7 @@ void TitleScreen(Program& p) {
 
 void ResetDefaults(Program& p) {
     p.Matrix = ConicMatrix{};
+    p.Exact = p.FullEdition ? std::optional<ExactTerms>{StartTerms()} : std::nullopt;
     p.Region = PlotRegion{};
     p.Save = SaveMemory{};
     p.Config.DrawCartesianAxes = true;

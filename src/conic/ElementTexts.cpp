@@ -4,6 +4,8 @@
 #include "conic/LineText.h"
 #include "conic/NumberFormat.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Number(const std::optional<double>& x) {
@@ -167,4 +169,25 @@ std::vector<ElementLine> ElementLines(const AnalysisResults& elements) {
     default:
         return {{WithoutFoci(elements.Kind), ""}};
     }
+}
+
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::vector<ElementLine> FittedToColumns(const std::vector<ElementLine>& lines,
+                                         std::size_t columns) {
+    constexpr std::string_view ABOUT = " ≈ ";
+    std::vector<ElementLine> fitted;
+    for (const ElementLine& line : lines) {
+        const std::size_t about = line.Value.find(ABOUT);
+        if (CharacterCount(line.Value) <= columns || about == std::string::npos) {
+            fitted.push_back(line);
+            continue;
+        }
+        fitted.push_back({line.Label, line.Value.substr(0, about)});
+        fitted.push_back({"", line.Value.substr(about + 1)});
+    }
+    return fitted;
 }

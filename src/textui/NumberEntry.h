@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conic/ExactNumber.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,3 +24,7 @@ void ReadReal(Program& p, double& out, double last);
 
 // ReadReal(x, x): an empty entry keeps the variable's own value.
 void EditReal(Program& p, double& x);
+
+// The same for the full edition's coefficients: the exact value of the typed text (a value
+// below EPS_ZERO in magnitude is 0); an empty entry keeps x.
+void EditExact(Program& p, Rational& x);

@@ -442,7 +442,7 @@ struct RotatedParabolaCase {
 TEST(AnalyseMatrix, RotatedParabolasPointIntoTheCurveAndMeetTheFocusDefinition) {
     // Y^2 = 2 p X in axes turned by Degrees about the vertex: the focus is at p / 2 along X.
     const RotatedParabolaCase cases[] = {
-        {0.5, 30, {1, 2}, 1, "Y² = X"},        {1.5, 135, {-2, 0}, 1, "Y² = 3X"},
+        {0.5, 30, {1, 2}, 1, "Y² = X"},         {1.5, 135, {-2, 0}, 1, "Y² = 3X"},
         {0.25, -120, {0, -1}, -2, "Y² = 0.5X"}, {2, -45, {3, 3}, 0.5, "Y² = 4X"},
         {1, 179, {0, 0}, 1, "Y² = 2X"},
     };

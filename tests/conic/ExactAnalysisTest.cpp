@@ -314,6 +314,20 @@ TEST(ExactAnalysis, HandWorkedConicsOfEveryKind) {
     }
 }
 
+TEST(ExactAnalysis, StartsFromTheProgramsStartConic) {
+    const ConicMatrix start = MatrixOf(StartTerms());
+    const ConicMatrix decimal{};
+    EXPECT_EQ(start.a11, decimal.a11);
+    EXPECT_EQ(start.a12, decimal.a12);
+    EXPECT_EQ(start.a21, decimal.a21);
+    EXPECT_EQ(start.a22, decimal.a22);
+    EXPECT_EQ(start.a13, decimal.a13);
+    EXPECT_EQ(start.a31, decimal.a31);
+    EXPECT_EQ(start.a23, decimal.a23);
+    EXPECT_EQ(start.a32, decimal.a32);
+    EXPECT_EQ(start.a33, decimal.a33);
+}
+
 TEST(ExactAnalysis, TheStepsOfTheHandExampleHaveTheirExactValues) {
     const ExactElements x = *AnalyseMatrix(Terms({"5", "4", "8", "-32", "-56", "80"})).Exact;
     ASSERT_TRUE(x.TanTwoTheta);
