@@ -6,6 +6,7 @@
 #include "conic/ConicJson.h"
 #include "conic/ConicText.h"
 #include "conic/CurvePaths.h"
+#include "conic/StepsOutput.h"
 
 #include <iostream>
 
@@ -20,10 +21,15 @@ int main(int argc, char** argv) {
         std::cout << ConicToolUsage();
         return 0;
     }
-    const AnalysisResults elements = AnalyseMatrix(MatrixOf(options.Terms));
-    std::cout << (options.Json ? ConicJson(options.Terms, elements)
-                               : ConicReportText(options.Terms, elements))
-              << std::flush;
+    const AnalysisResults elements = AnalyseMatrix(options.Exact);
+    const std::vector<StepSection> steps =
+        options.Steps ? ConicSteps(options.Exact, elements) : std::vector<StepSection>{};
+    if (options.Json) {
+        std::cout << ConicJson(options.Terms, elements, options.Steps ? &steps : nullptr);
+    } else {
+        std::cout << (options.Steps ? StepsText(steps) : ConicReportText(options.Terms, elements));
+    }
+    std::cout << std::flush;
     if (!options.FigurePath) {
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "app/ProgramFlow.h"
 
 #include "analysis/Classification.h"
+#include "analysis/StepsScreen.h"
 #include "app/CoefficientScreens.h"
 #include "app/Credits.h"
 #include "gfxconfig/GraphicsOptions.h"
@@ -35,18 +36,25 @@ constexpr std::array<MenuLine, 8> OPTIONS_MENU{{
     {19, 5, "6   tornare al menu principale"},
 }};
 
+// The full edition's own entries.
+constexpr MenuLine STEPS_ENTRY{21, 5,
+                               "7   vedere lo svolgimento (dall'equazione alla forma canonica)"};
+
 void DrawOptionsMenu(Program& p) {
     p.Pc.Con.ClearScreen();
     WriteCentred(p, 3, "OPZIONI");
     for (const MenuLine& line : OPTIONS_MENU) {
         WriteAt(p, line.Column, line.Row, line.Text);
     }
+    if (p.FullEdition) {
+        WriteAt(p, STEPS_ENTRY.Column, STEPS_ENTRY.Row, STEPS_ENTRY.Text);
+    }
 }
 
 KeyCode ReadMenuChoice(Program& p) {
     for (;;) {
         KeyCode key = ReadKeyCode(p);
-        if (key <= 6 || key == KEY_ENTER || key == KEY_ESC) {
+        if (key <= 6 || (p.FullEdition && key == 7) || key == KEY_ENTER || key == KEY_ESC) {
             return key;
         }
     }
@@ -145,6 +153,9 @@ void OptionsMenu(Program& p) {
         case 6:
         case KEY_ESC:
             p.QuitFlag = true;
+            break;
+        case 7:
+            ShowConicSteps(p);
             break;
         default:
             break;

@@ -77,7 +77,6 @@ void AddCircle(ExactElements& e, const ExactMatrix& m) {
     e.FocalDistance = RationalSurd(0);
     e.Eccentricity = RationalSurd(0);
     e.Foci = {c};
-    e.Eigenvalues = {RationalSurd(m.a11), RationalSurd(m.a11)};
     e.Reduced = ExactReduced{ReducedForm::Shape::Circle, RationalSurd(rSquared), RationalSurd(0)};
 }
 
@@ -89,7 +88,8 @@ ExactDirection EigenvectorOf(const ExactMatrix& m, const Rational& lambda) {
     return Rightwards({m.a12, lambda - m.a11});
 }
 
-// With the origin at the centre: t1 X² + t2 Y² + F' = 0, X along the major (transverse) axis.
+// With the origin at the centre: t1 X² + t2 Y² + F' = 0 with X along the major (transverse)
+// axis, t1 the eigenvalue along it.
 void AddCentralConic(ExactElements& e, const ExactMatrix& m, bool hyperbola) {
     const Rational& trace = e.Invariants.Trace;
     const Rational constant = e.Invariants.MatrixDet / e.Invariants.DetA33;
@@ -107,7 +107,6 @@ void AddCentralConic(ExactElements& e, const ExactMatrix& m, bool hyperbola) {
     const bool smallerLeads = hyperbola ? constant > 0 : trace > 0;
     const Surd& t1 = smallerLeads ? smaller : larger;
     const Surd& t2 = smallerLeads ? larger : smaller;
-    e.Eigenvalues = {t1, t2};
     const auto aSquare = Quotient(RationalSurd(-constant), t1);
     const auto bSquare = Quotient(RationalSurd(hyperbola ? constant : -constant), t2);
     if (aSquare && bSquare) {
@@ -177,7 +176,6 @@ void AddParabola(ExactElements& e, const ExactMatrix& m) {
     e.Vertices = {vertex};
     e.Eccentricity = RationalSurd(1);
     e.Parameter = SquareRootOf(pSquare);
-    e.Eigenvalues = {RationalSurd(0), RationalSurd(eigenvalue)};
     const auto twiceP = SquareRootOf(4 * pSquare);
     if (twiceP) {
         e.Reduced = ExactReduced{ReducedForm::Shape::Parabola, *twiceP, RationalSurd(0)};
@@ -241,6 +239,20 @@ std::vector<ExactLine> DegenerateParabolaLines(const ExactMatrix& m, ConicKind k
     return lines;
 }
 
+// After the turn by Θ, tan 2Θ = b / (a - c) with Θ in (-45°, 45°) (45° for a = c), the
+// coefficient of X² is t1 = (I1 + s·√(I1² - 4·I2)) / 2, s the sign of a - c (of b for a = c).
+std::vector<Surd> RotatedEigenvalues(const ExactMatrix& m, const ExactInvariants& invariants) {
+    const Rational& trace = invariants.Trace;
+    const auto root = SquareRootOf(trace * trace - 4 * invariants.DetA33);
+    if (!root) {
+        return {};
+    }
+    const int sign = m.a11 != m.a22 ? Rational(m.a11 - m.a22).sign() : m.a12.sign();
+    const Surd half = Scaled(*root, Rational(sign < 0 ? -1 : 1, 2));
+    return {Sum(RationalSurd(trace / 2), half).value(),
+            Sum(RationalSurd(trace / 2), Negated(half)).value()};
+}
+
 } // namespace
 
 ExactElements ExactElementsOf(const ExactTerms& terms, ConicKind kind) {
@@ -251,6 +263,7 @@ ExactElements ExactElementsOf(const ExactTerms& terms, ConicKind kind) {
     if (m.a12 != 0 && m.a11 != m.a22) {
         e.TanTwoTheta = 2 * m.a12 / (m.a11 - m.a22);
     }
+    e.Eigenvalues = RotatedEigenvalues(m, e.Invariants);
     if (detA33 != 0) {
         e.Centre = RationalPoint((m.a12 * m.a23 - m.a13 * m.a22) / detA33,
                                  (m.a12 * m.a13 - m.a11 * m.a23) / detA33);

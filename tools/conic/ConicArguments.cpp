@@ -1,5 +1,6 @@
 #include "conic/ConicArguments.h"
 
+#include "conic/ExactNumber.h"
 #include "conic/NumberFormat.h"
 
 #include <cctype>
@@ -126,6 +127,8 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             options.Help = true;
         } else if (arg == "--json") {
             options.Json = true;
+        } else if (arg == "--steps") {
+            options.Steps = true;
         } else if (arg == "--bare") {
             options.Bare = true;
             figureOnly = true;
@@ -179,7 +182,9 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             return std::string("coefficient ") + COEFFICIENT_NAMES[i] + ": " + Quoted(terms[i]) +
                    " is not a number";
         }
-        options.Terms[i] = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+        const bool zero = std::fabs(*value) < EPS_ZERO;
+        options.Terms[i] = zero ? 0.0 : *value;
+        options.Exact[i] = zero ? Rational(0) : *ParseRational(terms[i], DecimalMark::PointOrComma);
     }
     if (figureOnly && !options.FigurePath) {
         return "--window, --size, --show and --bare describe a figure: --figure=FILE is missing";
@@ -202,7 +207,9 @@ std::string ConicToolUsage() {
             "A negative number is a coefficient: options start with \"--\".\n"
             "\n"
             "  (no option)        the analysis as text, in Italian, one fact per line\n"
-            "  --json             the analysis as one JSON object\n"
+            "  --json             the analysis as one JSON object, with its exact values\n"
+            "  --steps            also the working, step by step, from the equation to the "
+            "canonical form\n"
             "  --figure=FILE      also draw the conic into FILE: .svg, .pdf or .png\n"
             "  --window=XMIN,XMAX,YMIN,YMAX\n"
             "                     the part of the plane drawn (default: around the conic, equal "

@@ -1,6 +1,9 @@
 #include "conic/ConicJson.h"
 
+#include "conic/ExactJson.h"
+#include "conic/JsonText.h"
 #include "conic/LineText.h"
+#include "conic/StepsOutput.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,21 +52,6 @@ std::string Points(const std::vector<PlanePoint>& points) {
     return List(points, [](PlanePoint p) { return Point(p); });
 }
 
-// The reduced equations hold only letters, digits, signs and UTF-8 squares.
-std::string String(const std::string& text) {
-    if (text.empty()) {
-        return "null";
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-        }
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 } // namespace
 
 LineCoeffs NormalisedLine(LineCoeffs line) {
@@ -74,7 +62,9 @@ LineCoeffs NormalisedLine(LineCoeffs line) {
     return {PlainZero(line.a / scale), PlainZero(line.b / scale), PlainZero(line.c / scale)};
 }
 
-std::string ConicJson(const Coefficients& t, const AnalysisResults& e) {
+std::string ConicJson(const Coefficients& t, const AnalysisResults& e,
+                      const std::vector<StepSection>* steps) {
+    const bool withExact = e.Exact.has_value();
     std::string json = "{\n";
     auto key = [&](const char* name, const std::string& value, bool last = false) {
         json += std::string("  \"") + name + "\": " + value + (last ? "\n" : ",\n");
@@ -105,7 +95,13 @@ std::string ConicJson(const Coefficients& t, const AnalysisResults& e) {
     key("vertices", Points(e.Vertices));
     key("directrices", Lines(e.Directrices));
     key("rotation_degrees", Number(e.RotationDegrees));
-    key("reduced_equation", String(e.Reduced ? ReducedEquationText(*e.Reduced) : std::string()),
-        true);
+    key("reduced_equation", JsonString(e.Reduced ? ReducedEquationText(*e.Reduced) : std::string()),
+        !withExact);
+    if (withExact) {
+        key("exact", ExactJson(*e.Exact, e.Kind), steps == nullptr);
+    }
+    if (steps) {
+        key("steps", StepsJson(*steps), true);
+    }
     return json + "}\n";
 }
