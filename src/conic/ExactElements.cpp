@@ -107,18 +107,16 @@ void AddCentralConic(ExactElements& e, const ExactMatrix& m, bool hyperbola) {
     const bool smallerLeads = hyperbola ? constant > 0 : trace > 0;
     const Surd& t1 = smallerLeads ? smaller : larger;
     const Surd& t2 = smallerLeads ? larger : smaller;
-    const auto aSquare = Quotient(RationalSurd(-constant), t1);
-    const auto bSquare = Quotient(RationalSurd(hyperbola ? constant : -constant), t2);
-    if (aSquare && bSquare) {
-        e.Reduced =
-            ExactReduced{hyperbola ? ReducedForm::Shape::Hyperbola : ReducedForm::Shape::Ellipse,
-                         *aSquare, *bSquare};
-    }
+    // Irrational eigenvalues leave a² and b² sums p + q√r, and nested radicals after them:
+    // the decimals stand alone.
     if (!t1.IsRational()) {
         return;
     }
-    const Rational a2 = aSquare->P;
-    const Rational b2 = bSquare->P;
+    const Rational a2 = -constant / t1.P;
+    const Rational b2 = (hyperbola ? constant : Rational(-constant)) / t2.P;
+    e.Reduced =
+        ExactReduced{hyperbola ? ReducedForm::Shape::Hyperbola : ReducedForm::Shape::Ellipse,
+                     RationalSurd(a2), RationalSurd(b2)};
     const Rational c2 = hyperbola ? Rational(a2 + b2) : Rational(a2 - b2);
     e.SemiAxisA = SquareRootOf(a2);
     e.SemiAxisB = SquareRootOf(b2);

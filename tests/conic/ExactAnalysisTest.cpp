@@ -170,7 +170,7 @@ TEST(ExactAnalysis, HandWorkedConicsOfEveryKind) {
          {},
          {},
          {},
-         "X²/(6/7 + 2√2/7) + Y²/(6/7 - 2√2/7) = 1"},
+         "-"},
         {"equilateral hyperbola",
          {"1", "0", "-1", "0", "0", "-1"},
          ConicKind::Hyperbola,

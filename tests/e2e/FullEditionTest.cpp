@@ -113,7 +113,7 @@ TEST(FullEdition, ElementsScreenOfEachFamily) {
                                      {"Vertice V2:", "(-2.945741609 ; -0.0845004589)"},
                                      {"Direttrice di F1:", "y = -1.6180339887*x-1.624282037"},
                                      {"Direttrice di F2:", "y = -1.6180339887*x-3.847853918"},
-                                     {"Equazione ridotta:", "X²/(-1 + √5) - Y²/(1 + √5) = 1"},
+                                     {"Equazione ridotta:", "X²/1.2360679775 - Y²/3.2360679775 = 1"},
                                      {"Angolo dell'asse trasverso con x:", "31.717474411°"}})},
         {"equilateral hyperbola x^2 - y^2 - 1 = 0", Conic("1", "0", "-1", "0", "0", "-1"),
          ElementsScreen("IPERBOLE", {{"Centro:", "(0 ; 0)"},
