@@ -216,17 +216,24 @@ std::string DegreesText(double degrees) {
     return NumberText(degrees) + "°";
 }
 
-StepSection RotationSection(const ExactTerms& t, const ExactElements& x) {
+StepSection RotationSection(const ExactTerms& t, const AnalysisResults& a, const ExactElements& x) {
     const ExactMatrix m = ExactMatrixOf(t);
     StepSection section{"Rotazione", {}};
     if (m.a12 == 0) {
         section.Lines.push_back("b = 0: gli assi sono già paralleli agli assi coordinati");
     } else if (x.TanTwoTheta) {
         section.Lines.push_back("tan 2Θ = b / (a - c) = " + Text(*x.TanTwoTheta));
-        const double theta = std::atan(ToDouble(*x.TanTwoTheta)) * 90 / std::numbers::pi;
-        section.Lines.push_back("Θ ≈ " + DegreesText(theta));
     } else {
         section.Lines.push_back("a = c: Θ = 45°");
+    }
+    // A parabola turns its X axis along its own axis, into the curve; the other of the two
+    // angles that tan 2Θ gives.
+    if (a.Kind == ConicKind::Parabola && a.RotationDegrees) {
+        section.Lines.push_back("l'asse X lungo l'asse della parabola: Θ ≈ " +
+                                DegreesText(*a.RotationDegrees));
+    } else if (x.TanTwoTheta) {
+        const double theta = std::atan(ToDouble(*x.TanTwoTheta)) * 90 / std::numbers::pi;
+        section.Lines.push_back("Θ ≈ " + DegreesText(theta));
     }
     section.Lines.push_back("");
     section.Lines.push_back("Autovalori: le radici t1, t2 di t² - I1·t + I2 = 0");
@@ -266,9 +273,16 @@ StepSection CentralCanonicalSection(const AnalysisResults& a, const ExactElement
         return section;
     }
     const std::string reduced = ReducedLine(a, x);
-    const bool swapped =
-        x.Eigenvalues.size() == 2 && x.Reduced && a.Kind != ConicKind::Circle &&
-        !(x.Reduced->First == *Quotient(RationalSurd(-constant), x.Eigenvalues[0]));
+    // The reduced form takes X along the major (transverse) axis: the ellipse's eigenvalue
+    // nearer 0, the hyperbola's of the sign opposite F'.
+    bool swapped = false;
+    if (x.Eigenvalues.size() == 2 && a.Kind != ConicKind::Circle) {
+        const int t1Sign = SignOf(x.Eigenvalues[0]);
+        const auto difference = Sum(x.Eigenvalues[0], Negated(x.Eigenvalues[1]));
+        swapped = a.Kind == ConicKind::Hyperbola
+                      ? t1Sign == constant.sign()
+                      : difference && SignOf(*difference) == x.Invariants.Trace.sign();
+    }
     section.Lines.push_back("");
     section.Lines.push_back("Forma ridotta: " + reduced);
     if (swapped) {
@@ -352,14 +366,14 @@ std::vector<StepSection> ConicSteps(const ExactTerms& terms, const AnalysisResul
         steps.push_back(CentreSection(terms, x));
     }
     if (central) {
-        steps.push_back(RotationSection(terms, x));
+        steps.push_back(RotationSection(terms, analysis, x));
         steps.push_back(CentralCanonicalSection(analysis, x));
     } else if (kind == ConicKind::Parabola && terms[1] == 0) {
         steps.push_back(CentreSection(terms, x));
         steps.push_back(AxisParallelParabolaSection(terms, analysis, x));
     } else if (kind == ConicKind::Parabola) {
         steps.push_back(CentreSection(terms, x));
-        steps.push_back(RotationSection(terms, x));
+        steps.push_back(RotationSection(terms, analysis, x));
         steps.push_back(RotatedParabolaSection(analysis, x));
     }
     if (analysis.Eccentricity) {

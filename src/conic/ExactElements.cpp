@@ -174,6 +174,7 @@ void AddParabola(ExactElements& e, const ExactMatrix& m) {
     e.Vertices = {vertex};
     e.Eccentricity = RationalSurd(1);
     e.Parameter = SquareRootOf(pSquare);
+    e.Eigenvalues = {RationalSurd(0), RationalSurd(e.Invariants.Trace)};
     const auto twiceP = SquareRootOf(4 * pSquare);
     if (twiceP) {
         e.Reduced = ExactReduced{ReducedForm::Shape::Parabola, *twiceP, RationalSurd(0)};

@@ -27,7 +27,8 @@ struct ExactElements {
     std::vector<ExactLine> Lines;        // of a degenerate conic or a first-degree equation
     std::optional<Rational> TanTwoTheta; // b / (a - c), where b is not 0 and a differs from c
     // t1, t2: the roots of t² - I1·t + I2 = 0, t1 the coefficient of X² once the axes are
-    // turned by Θ, tan 2Θ = b / (a - c), Θ in (-45°, 45°], 45° for a = c.
+    // turned by Θ, tan 2Θ = b / (a - c), Θ in (-45°, 45°], 45° for a = c; a parabola's
+    // X runs along its axis: t1 = 0.
     std::vector<Surd> Eigenvalues;
     std::optional<Surd> CanonicalConstant; // F' = I3 / I2
     std::optional<ExactReduced> Reduced;
