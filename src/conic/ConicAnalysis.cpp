@@ -250,8 +250,9 @@ void AddNotableElements(AnalysisResults& result, const ConicMatrix& m) {
     }
 }
 
-// The decimals for the kind the invariants decide.
-AnalysisResults AnalysedAs(const ConicMatrix& m, const Invariants& invariants, ConicKind kind) {
+// The decimals for the kind the invariants decide, around the centre where one is given.
+AnalysisResults AnalysedAs(const ConicMatrix& m, const Invariants& invariants, ConicKind kind,
+                           std::optional<PlanePoint> knownCentre = std::nullopt) {
     AnalysisResults result;
     result.MatrixDet = invariants.MatrixDet;
     result.DetA33 = invariants.DetA33;
@@ -260,7 +261,7 @@ AnalysisResults AnalysedAs(const ConicMatrix& m, const Invariants& invariants, C
         return result;
     }
     if (result.DetA33 != 0) {
-        const PlanePoint centre = ComputeCentre(m, result.DetA33);
+        const PlanePoint centre = knownCentre.value_or(ComputeCentre(m, result.DetA33));
         result.HasCentre = true;
         result.CentreX = centre.X;
         result.CentreY = centre.Y;
@@ -282,8 +283,14 @@ AnalysisResults AnalyseMatrix(const ExactTerms& terms) {
     const Invariants invariants{ToDouble(exact.DetA33), ToDouble(exact.MatrixDet)};
     const bool finite = std::isfinite(invariants.DetA33) && std::isfinite(invariants.MatrixDet);
     const ConicKind kind = finite ? ClassifyExactly(terms, exact) : ConicKind::Unclassifiable;
-    AnalysisResults result = AnalysedAs(MatrixOf(terms), invariants, kind);
-    result.Exact = ExactElementsOf(terms, kind);
+    ExactElements exactElements = ExactElementsOf(terms, kind);
+    // The exact centre rounded once is nearer than one solved in doubles.
+    std::optional<PlanePoint> centre;
+    if (exactElements.Centre) {
+        centre = PlanePoint{ToDouble(exactElements.Centre->X), ToDouble(exactElements.Centre->Y)};
+    }
+    AnalysisResults result = AnalysedAs(MatrixOf(terms), invariants, kind, centre);
+    result.Exact = std::move(exactElements);
     result.Equilateral = kind == ConicKind::Hyperbola && exact.Trace == 0;
     return result;
 }

@@ -248,13 +248,6 @@ StepSection RotationSection(const ExactTerms& t, const AnalysisResults& a, const
     return section;
 }
 
-std::string ReducedLine(const AnalysisResults& a, const ExactElements& x) {
-    if (x.Reduced) {
-        return ReducedEquationText(*x.Reduced);
-    }
-    return a.Reduced ? ReducedEquationText(*a.Reduced) : std::string();
-}
-
 StepSection CentralCanonicalSection(const AnalysisResults& a, const ExactElements& x) {
     StepSection section{"Traslazione ed equazione canonica", {}};
     const Rational constant = x.Invariants.MatrixDet / x.Invariants.DetA33;
@@ -272,7 +265,7 @@ StepSection CentralCanonicalSection(const AnalysisResults& a, const ExactElement
         section.Lines.push_back("t1, t2 e F' dello stesso segno: nessun punto reale");
         return section;
     }
-    const std::string reduced = ReducedLine(a, x);
+    const std::string reduced = ReducedEquationLine(a);
     // The reduced form takes X along the major (transverse) axis: the ellipse's eigenvalue
     // nearer 0, the hyperbola's of the sign opposite F'.
     bool swapped = false;
@@ -317,7 +310,7 @@ StepSection AxisParallelParabolaSection(const ExactTerms& t, const AnalysisResul
     if (x.Vertex) {
         section.Lines.push_back("Vertice V = " + ExactPointText(*x.Vertex));
     }
-    section.Lines.push_back("Forma ridotta: " + ReducedLine(a, x));
+    section.Lines.push_back("Forma ridotta: " + ReducedEquationLine(a));
     return section;
 }
 
@@ -335,7 +328,7 @@ StepSection RotatedParabolaSection(const AnalysisResults& a, const ExactElements
     if (x.Vertex) {
         section.Lines.push_back("Vertice V = " + ExactPointText(*x.Vertex));
     }
-    section.Lines.push_back("Forma ridotta: " + ReducedLine(a, x));
+    section.Lines.push_back("Forma ridotta: " + ReducedEquationLine(a));
     return section;
 }
 

@@ -63,12 +63,7 @@ public:
         return Shown(ExactText(X.Axis, ExactLineText), LineEquationText(E.Axes[0]));
     }
     // The exact equation alone: its numbers are what a student writes.
-    std::string Reduced() const {
-        if (X.Reduced) {
-            return ReducedEquationText(*X.Reduced);
-        }
-        return E.Reduced ? ReducedEquationText(*E.Reduced) : std::string();
-    }
+    std::string Reduced() const { return ReducedEquationLine(E); }
 
 private:
     const AnalysisResults& E;
@@ -169,6 +164,13 @@ std::vector<ElementLine> ElementLines(const AnalysisResults& elements) {
     default:
         return {{WithoutFoci(elements.Kind), ""}};
     }
+}
+
+std::string ReducedEquationLine(const AnalysisResults& e) {
+    if (e.Exact && e.Exact->Reduced) {
+        return ReducedEquationText(*e.Exact->Reduced);
+    }
+    return e.Reduced ? ReducedEquationText(*e.Reduced) : std::string();
 }
 
 std::size_t CharacterCount(const std::string& text) {

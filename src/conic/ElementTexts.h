@@ -20,6 +20,10 @@ std::string PointText(PlanePoint point);
 // writer writes them, each after its exact value where the analysis has one.
 std::vector<ElementLine> ElementLines(const AnalysisResults& elements);
 
+// The reduced equation as the elements show it: with exact numbers where the analysis has
+// them, else with the decimals; empty for a kind without one.
+std::string ReducedEquationLine(const AnalysisResults& elements);
+
 // The lines with a value wider than `columns` split before its " ≈ ": the decimal goes on a
 // line of its own, without a label.
 std::vector<ElementLine> FittedToColumns(const std::vector<ElementLine>& lines,

@@ -294,18 +294,32 @@ ExactElements ExactElementsOf(const ExactTerms& terms, ConicKind kind) {
     return e;
 }
 
+namespace {
+
+// "X²", "X²/9", "5Y²/6": a fraction's denominator goes before the square, as a student
+// writes it.
+std::string SquareOver(const std::string& square, const Rational& value) {
+    const Integer top = boost::multiprecision::numerator(value);
+    const Integer bottom = boost::multiprecision::denominator(value);
+    const std::string times = bottom == 1 ? square : bottom.str() + square;
+    return top == 1 ? times : times + "/" + top.str();
+}
+
+} // namespace
+
 std::string ReducedEquationText(const ExactReduced& form) {
     const std::string first = SurdText(form.First);
-    if (form.Of == ReducedForm::Shape::Circle) {
-        return ReducedEquationText(form.Of, first, "");
+    switch (form.Of) {
+    case ReducedForm::Shape::Circle:
+        return "X² + Y² = " + first;
+    case ReducedForm::Shape::Ellipse:
+    case ReducedForm::Shape::Hyperbola:
+        return SquareOver("X²", form.First.P) +
+               (form.Of == ReducedForm::Shape::Hyperbola ? " - " : " + ") +
+               SquareOver("Y²", form.Second.P) + " = 1";
+    case ReducedForm::Shape::Parabola:
+        break;
     }
-    if (form.Of == ReducedForm::Shape::Parabola) {
-        return ReducedEquationText(
-            form.Of, form.First.IsInteger() ? first : FactorText(form.First) + "·", "");
-    }
-    // A fraction or a sum under the fraction bar in parentheses: "Y²/(9/7)".
-    auto denominator = [](const std::string& text) {
-        return text.find_first_of("/ ") == std::string::npos ? text : "(" + text + ")";
-    };
-    return ReducedEquationText(form.Of, denominator(first), denominator(SurdText(form.Second)));
+    const std::string factor = form.First.IsInteger() ? first : FactorText(form.First) + "·";
+    return "Y² = " + (first == "1" ? std::string() : factor) + "X";
 }

@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-// The reduced equation with exact numbers, as ReducedForm has them.
+// The reduced equation with exact numbers, as ReducedForm has them: an ellipse's and a
+// hyperbola's are rational.
 struct ExactReduced {
     ReducedForm::Shape Of = ReducedForm::Shape::Circle;
     Surd First, Second;
@@ -37,5 +38,5 @@ struct ExactElements {
 // Of a conic whose kind was decided on these terms by ClassifyExactly.
 ExactElements ExactElementsOf(const ExactTerms& terms, ConicKind kind);
 
-// UTF-8, coefficients of 1 left out: "X²/9 + Y²/4 = 1", "Y² = 2√2·X".
+// UTF-8, coefficients of 1 left out: "X²/9 + Y²/4 = 1", "X²/2 + 5Y²/6 = 1", "Y² = 2√2·X".
 std::string ReducedEquationText(const ExactReduced& form);

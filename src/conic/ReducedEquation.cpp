@@ -10,8 +10,10 @@ std::string Over(const std::string& square, const std::string& denominator) {
 
 } // namespace
 
-std::string ReducedEquationText(ReducedForm::Shape shape, const std::string& first,
-                                const std::string& second) {
+std::string ReducedEquationText(const ReducedForm& form) {
+    const std::string first = RealToText(form.First);
+    const std::string second = RealToText(form.Second);
+    const ReducedForm::Shape shape = form.Of;
     switch (shape) {
     case ReducedForm::Shape::Circle:
         return "X² + Y² = " + first;
@@ -23,8 +25,4 @@ std::string ReducedEquationText(ReducedForm::Shape shape, const std::string& fir
         break;
     }
     return "Y² = " + (first == "1" ? std::string() : first) + "X";
-}
-
-std::string ReducedEquationText(const ReducedForm& form) {
-    return ReducedEquationText(form.Of, RealToText(form.First), RealToText(form.Second));
 }

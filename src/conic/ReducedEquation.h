@@ -13,8 +13,3 @@ struct ReducedForm {
 
 // UTF-8, with X² and Y², a coefficient or denominator of 1 left out: "Y² = X", "X²/4 + Y² = 1".
 std::string ReducedEquationText(const ReducedForm& form);
-
-// The same from the numbers' texts; a parabola's First is written as it stands before X
-// ("4", "2√2·").
-std::string ReducedEquationText(ReducedForm::Shape shape, const std::string& first,
-                                const std::string& second);

@@ -160,7 +160,7 @@ TEST(ExactAnalysis, HandWorkedConicsOfEveryKind) {
          {"(√42/7 ; -√42/7)", "(-√42/7 ; √42/7)"},
          {"(√6/2 ; -√6/2)", "(-√6/2 ; √6/2)", "(3√14/14 ; 3√14/14)", "(-3√14/14 ; -3√14/14)"},
          {"y = x - √42/2", "y = x + √42/2"},
-         "X²/3 + Y²/(9/7) = 1"},
+         "X²/3 + 7Y²/9 = 1"},
         {"rotated ellipse, irrational eigenvalues",
          {"1", "1", "2", "0", "0", "-1"},
          ConicKind::Ellipse,

@@ -213,7 +213,7 @@ TEST(FullEdition, ElementsOfARotatedEllipseGoOnOnASecondPage) {
                                    {"Direttrice di F1:", "y = x - √42/2 ≈ y = x-3.2403703492"},
                                    {"Direttrice di F2:", "y = x + √42/2 ≈ y = x+3.2403703492"}}));
     EXPECT_EQ(s.Rows("second"),
-              ElementsScreen("ELLISSE", {{"Equazione ridotta:", "X²/3 + Y²/(9/7) = 1"},
+              ElementsScreen("ELLISSE", {{"Equazione ridotta:", "X²/3 + 7Y²/9 = 1"},
                                          {"Angolo dell'asse maggiore con x:", "-45°"}}));
     EXPECT_EQ(s.Rows("menu")[2], std::string(36, ' ') + "OPZIONI");
 }

@@ -1,5 +1,6 @@
 #include "conic/ConicJson.h"
 
+#include "conic/ElementTexts.h"
 #include "conic/ExactJson.h"
 #include "conic/JsonText.h"
 #include "conic/LineText.h"
@@ -95,8 +96,7 @@ std::string ConicJson(const Coefficients& t, const AnalysisResults& e,
     key("vertices", Points(e.Vertices));
     key("directrices", Lines(e.Directrices));
     key("rotation_degrees", Number(e.RotationDegrees));
-    key("reduced_equation", JsonString(e.Reduced ? ReducedEquationText(*e.Reduced) : std::string()),
-        !withExact);
+    key("reduced_equation", JsonString(ReducedEquationLine(e)), !withExact);
     if (withExact) {
         key("exact", ExactJson(*e.Exact, e.Kind), steps == nullptr);
     }
