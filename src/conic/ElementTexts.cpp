@@ -174,8 +174,9 @@ std::string ReducedEquationLine(const AnalysisResults& e) {
 }
 
 std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 std::vector<ElementLine> FittedToColumns(const std::vector<ElementLine>& lines,
