@@ -314,6 +314,31 @@ TEST(ExactAnalysis, HandWorkedConicsOfEveryKind) {
     }
 }
 
+// Small integer conics of every kind: each exact element is its decimal, in the same order.
+TEST(ExactAnalysis, ExactAndDecimalElementsAgreeOnAGridOfConics) {
+    const int quadratic[] = {-2, -1, 0, 1, 2};
+    const int linear[] = {-3, 0, 2};
+    const int constant[] = {-4, 0, 1};
+    for (int a : quadratic) {
+        for (int b : quadratic) {
+            for (int c : quadratic) {
+                for (int d : linear) {
+                    for (int e : linear) {
+                        for (int f : constant) {
+                            const ExactTerms terms{a, b, c, d, e, f};
+                            const std::string name = std::to_string(a) + " " + std::to_string(b) +
+                                                     " " + std::to_string(c) + " " +
+                                                     std::to_string(d) + " " + std::to_string(e) +
+                                                     " " + std::to_string(f);
+                            ExpectExactMatchesDecimals(AnalyseMatrix(terms), name);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ExactAnalysis, StartsFromTheProgramsStartConic) {
     const ConicMatrix start = MatrixOf(StartTerms());
     const ConicMatrix decimal{};

@@ -204,6 +204,8 @@ std::string ConicToolUsage() {
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
             "below 1e-10 in magnitude it is 0.\n"
+            "The coefficients are kept exactly as written (0.1 is 1/10): the kind is decided on "
+            "the exact invariants.\n"
             "A negative number is a coefficient: options start with \"--\".\n"
             "\n"
             "  (no option)        the analysis as text, in Italian, one fact per line\n"
