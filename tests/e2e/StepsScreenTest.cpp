@@ -90,6 +90,42 @@ TEST(StepsScreen, TheHandExamplePageByPage) {
     EXPECT_EQ(s.Rows("menu")[2], std::string(36, ' ') + "OPZIONI");
 }
 
+// One page of the working of other kinds: its place in the working, its whole screen.
+TEST(StepsScreen, PagesOfOtherKinds) {
+    const struct {
+        const char* Name;
+        std::string Keys;
+        int KeysToThePage;
+        std::vector<std::string> Screen;
+    } cases[] = {
+        {"a rotated parabola: its canonical equation", Conic("1", "2", "1", "-3", "5", "1"), 4,
+         StepsPage("Equazione canonica",
+                   {"Equazione canonica: I1·Y² = ±2·√(-I3/I1)·X", "    2Y² = 4√2·X", "",
+                    "Vertice V = (-5/32 ; -11/32)", "Forma ridotta: Y² = 2√2·X"})},
+        {"two lines with irrational slopes", Conic("1", "0", "-2", "0", "4", "-2"), 1,
+         StepsPage("Invarianti e classificazione",
+                   {"Invarianti: I1 = a + c = -1   I2 = det A33 = -2   I3 = det A = 0", "",
+                    "I3 = 0: la conica è degenere", "I2 < 0: due rette incidenti",
+                    "    y = √2/2·x + 1", "    y = -√2/2·x + 1", "",
+                    "La conica è: IPERBOLE DEGENERE (due rette incidenti)"})},
+        {"a scaled circle: its canonical equation",
+         Conic("0,0001", "0", "0,0001", "0", "0", "-0,0001"), 4,
+         StepsPage("Traslazione ed equazione canonica",
+                   {"Termine noto dopo la traslazione: F' = I3 / I2 = -1/10000", "",
+                    "Equazione canonica: t1·X² + t2·Y² + F' = 0",
+                    "    1/10000·X² + 1/10000·Y² - 1/10000 = 0", "",
+                    "Forma ridotta: X² + Y² = 1"})},
+    };
+    for (const auto& c : cases) {
+        const Session s =
+            RunSession(c.Keys + "7" + std::string(static_cast<std::size_t>(c.KeysToThePage), 'x') +
+                           "<dump:page><Esc>6",
+                       FULL);
+        EXPECT_EQ(s.ExitCode, 0) << c.Name;
+        EXPECT_EQ(s.Rows("page"), c.Screen) << c.Name;
+    }
+}
+
 TEST(StepsScreen, EscGoesBackToTheMenuFromAnyPage) {
     const Session s = RunSession(
         Conic("1", "0", "0", "-2", "-1", "3") + "7x<dump:second><Esc><dump:menu>6", FULL);
