@@ -189,7 +189,11 @@ StepSection ClassificationSection(const AnalysisResults& a, const ExactElements&
         }
     }
     section.Lines.push_back("");
-    section.Lines.push_back("La conica è: " + std::string(NamesOf(a.Kind).Description));
+    // The exact invariants still classify it; its decimals do not exist.
+    section.Lines.push_back(a.Kind == ConicKind::Unclassifiable
+                                ? "I decimali di questa conica escono dal campo dei reali: "
+                                  "OVERFLOW !"
+                                : "La conica è: " + std::string(NamesOf(a.Kind).Description));
     return section;
 }
 

@@ -150,6 +150,18 @@ TEST(ConicSteps, WorkedPartsOfSeveralKinds) {
     }
 }
 
+// The exact invariants classify a conic whose decimals overflow; the working says so.
+TEST(ConicSteps, AnOverflowStopsAfterTheClassification) {
+    const std::string text = "1" + std::string(47, '0') + "e63"; // 1e110
+    const char* huge = text.c_str();
+    const std::vector<StepSection> steps = StepsOf({huge, "0", huge, "0", "0", huge});
+    ASSERT_EQ(steps.size(), 2u);
+    const std::vector<std::string>& lines = steps[1].Lines;
+    EXPECT_EQ(lines[lines.size() - 3],
+              "I2 > 0: ellisse; I1·I3 > 0: ellisse immaginaria (insieme vuoto)");
+    EXPECT_EQ(lines.back(), "I decimali di questa conica escono dal campo dei reali: OVERFLOW !");
+}
+
 // Invariants too long for one line of the screen go one a line.
 TEST(ConicSteps, LongInvariantsTakeALineEach) {
     const std::vector<std::string> lines =
