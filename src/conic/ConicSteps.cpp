@@ -41,9 +41,8 @@ std::string SumText(const std::vector<Term>& terms) {
         if (sign == 0) {
             continue;
         }
-        // A sum p + q√r keeps its own signs inside its parentheses.
-        const bool leadingMinus =
-            sign < 0 && (term.Coefficient.IsRational() || term.Coefficient.P == 0);
+        // A sum p + q√r of mixed signs keeps them inside its parentheses.
+        const bool leadingMinus = term.Coefficient.P <= 0 && term.Coefficient.Q <= 0;
         const Surd shown = leadingMinus ? Negated(term.Coefficient) : term.Coefficient;
         if (text.empty()) {
             text = (leadingMinus ? "-" : "") + MonomialText(shown, term.Variable);
