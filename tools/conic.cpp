@@ -9,6 +9,7 @@
 #include "conic/ConicText.h"
 #include "conic/FigureFont.h"
 #include "conic/FigureSetup.h"
+#include "conic/StepsOutput.h"
 #include "conic/Worksheet.h"
 
 #include <iostream>
@@ -33,13 +34,19 @@ int main(int argc, char** argv) {
         std::cout << ConicToolUsage();
         return 0;
     }
-    const AnalysisResults elements = AnalyseMatrix(MatrixOf(options.Terms));
-    if (options.From && !options.Json) {
-        std::cout << ConditionText(*options.From);
+    const AnalysisResults elements = AnalyseMatrix(options.Exact);
+    const std::vector<StepSection> steps =
+        options.Steps ? ConicSteps(options.Exact, elements) : std::vector<StepSection>{};
+    if (options.Json) {
+        std::cout << ConicJson(options.Terms, elements, options.From.get(),
+                               options.Steps ? &steps : nullptr);
+    } else {
+        if (options.From) {
+            std::cout << ConditionText(*options.From);
+        }
+        std::cout << (options.Steps ? StepsText(steps) : ConicReportText(options.Terms, elements));
     }
-    std::cout << (options.Json ? ConicJson(options.Terms, elements, options.From.get())
-                               : ConicReportText(options.Terms, elements))
-              << std::flush;
+    std::cout << std::flush;
     if (!options.FigurePath) {
         return 0;
     }

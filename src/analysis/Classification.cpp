@@ -21,7 +21,7 @@ void ReportUnclassifiable(Program& p) {
 
 void AnalyseConic(Program& p) {
     p.Pc.Con.ClearScreen();
-    p.Analysis = AnalyseMatrix(p.Matrix);
+    p.Analysis = p.Exact ? AnalyseMatrix(*p.Exact) : AnalyseMatrix(p.Matrix);
     const AnalysisResults& results = p.Analysis;
     const ConicKind kind = results.Kind;
     if (kind == ConicKind::Unclassifiable) {

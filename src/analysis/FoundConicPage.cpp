@@ -28,7 +28,7 @@ void WriteLines(Program& p, int& row, std::string_view utf8) {
 } // namespace
 
 bool FoundConicPage(Program& p, std::string_view condition, const FoundConic& found) {
-    const AnalysisResults analysis = AnalyseMatrix(MatrixOf(found.Terms));
+    const AnalysisResults analysis = AnalyseMatrix(found.Terms);
     p.Pc.Con.ClearScreen();
     WriteCentred(p, 2, "LA CONICA CERCATA");
     WriteCentred(p, 3, Cp437(condition));

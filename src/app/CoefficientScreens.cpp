@@ -15,23 +15,28 @@ constexpr int EXPONENT_COLUMN = 22;
 
 enum class Access { Shown, Edited };
 
-void CoefficientRow(Program& p, int row, std::string_view label, double& value, Access access) {
+// The full edition edits the exact coefficient (`exact`) and stores its decimal.
+void CoefficientRow(Program& p, int row, std::string_view label, double& value, Access access,
+                    Rational* exact) {
     WriteAt(p, LABEL_COLUMN, row, label);
-    if (access == Access::Edited) {
-        EditReal(p, value);
-    } else {
+    if (access == Access::Shown) {
         WriteReal(p, value);
+    } else if (exact) {
+        EditExact(p, *exact);
+        value = ToDouble(*exact);
+    } else {
+        EditReal(p, value);
     }
 }
 
 // The xy, x and y rows show the coefficient of the equation, twice the two symmetric
 // entries behind it; an edited coefficient is halved into both.
 void DoubledRow(Program& p, int row, std::string_view label, double& entry, double& mirror,
-                Access access) {
+                Access access, Rational* exact) {
     double coefficient = 2 * entry;
-    CoefficientRow(p, row, label, coefficient, access);
+    CoefficientRow(p, row, label, coefficient, access, exact);
     if (access == Access::Edited) {
-        entry = mirror = coefficient / 2;
+        entry = mirror = exact ? ToDouble(*exact / 2) : coefficient / 2;
     }
 }
 
@@ -41,19 +46,20 @@ void DoubledRow(Program& p, int row, std::string_view label, double& entry, doub
 void CoefficientScreen(Program& p, Access edit) {
     ConicMatrix& m = p.Matrix;
     const Access others = p.FullEdition ? edit : Access::Shown;
+    auto exact = [&p](std::size_t term) { return p.Exact ? &(*p.Exact)[term] : nullptr; };
     p.Pc.Con.ClearScreen();
     WriteCentred(p, 2, TITLE);
     if (edit == Access::Edited) {
         SetCursorVisible(p, true);
     }
     WriteAt(p, EXPONENT_COLUMN, 4, "2");
-    CoefficientRow(p, 5, "Coefficiente di x  : ", m.a11, others);
-    DoubledRow(p, 8, "Coefficiente di xy : ", m.a12, m.a21, others);
+    CoefficientRow(p, 5, "Coefficiente di x  : ", m.a11, others, exact(0));
+    DoubledRow(p, 8, "Coefficiente di xy : ", m.a12, m.a21, others, exact(1));
     WriteAt(p, EXPONENT_COLUMN, 10, "2");
-    CoefficientRow(p, 11, "Coefficiente di y  : ", m.a22, edit);
-    DoubledRow(p, 14, "Coefficiente di x : ", m.a13, m.a31, others);
-    DoubledRow(p, 17, "Coefficiente di y : ", m.a23, m.a32, others);
-    CoefficientRow(p, 20, "Termine noto : ", m.a33, edit);
+    CoefficientRow(p, 11, "Coefficiente di y  : ", m.a22, edit, exact(2));
+    DoubledRow(p, 14, "Coefficiente di x : ", m.a13, m.a31, others, exact(3));
+    DoubledRow(p, 17, "Coefficiente di y : ", m.a23, m.a32, others, exact(4));
+    CoefficientRow(p, 20, "Termine noto : ", m.a33, edit, exact(5));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ProgramFlow.h"
 
 #include "analysis/Classification.h"
+#include "analysis/StepsScreen.h"
 #include "app/CoefficientScreens.h"
 #include "app/ConditionsMenu.h"
 #include "app/Credits.h"
@@ -14,6 +15,7 @@
 #include "textui/KeyCodes.h"
 #include "textui/TextScreen.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -36,6 +38,22 @@ constexpr std::array<MenuLine, 8> OPTIONS_MENU{{
     {19, 5, "6   tornare al menu principale"},
 }};
 
+// The full edition's own entries, by their keys.
+struct FullEditionEntry {
+    KeyCode Key;
+    MenuLine Line;
+};
+
+constexpr std::array<FullEditionEntry, 2> FULL_EDITION_ENTRIES{{
+    {7, {21, 5, "7   vedere lo svolgimento (dall'equazione alla forma canonica)"}},
+    {9, {23, 5, "9   determinare una conica da condizioni"}},
+}};
+
+bool IsFullEditionEntry(KeyCode key) {
+    return std::any_of(FULL_EDITION_ENTRIES.begin(), FULL_EDITION_ENTRIES.end(),
+                       [&](const FullEditionEntry& entry) { return entry.Key == key; });
+}
+
 void DrawOptionsMenu(Program& p) {
     p.Pc.Con.ClearScreen();
     WriteCentred(p, 3, "OPZIONI");
@@ -43,14 +61,17 @@ void DrawOptionsMenu(Program& p) {
         WriteAt(p, line.Column, line.Row, line.Text);
     }
     if (p.FullEdition) {
-        WriteAt(p, 5, 23, "9   determinare una conica da condizioni");
+        for (const FullEditionEntry& entry : FULL_EDITION_ENTRIES) {
+            WriteAt(p, entry.Line.Column, entry.Line.Row, entry.Line.Text);
+        }
     }
 }
 
 KeyCode ReadMenuChoice(Program& p) {
     for (;;) {
         KeyCode key = ReadKeyCode(p);
-        if (key <= 6 || (p.FullEdition && key == 9) || key == KEY_ENTER || key == KEY_ESC) {
+        if (key <= 6 || (p.FullEdition && IsFullEditionEntry(key)) || key == KEY_ENTER ||
+            key == KEY_ESC) {
             return key;
         }
     }
@@ -101,6 +122,7 @@ void TitleScreen(Program& p) {
 
 void ResetDefaults(Program& p) {
     p.Matrix = ConicMatrix{};
+    p.Exact = p.FullEdition ? std::optional<ExactTerms>{StartTerms()} : std::nullopt;
     p.Region = PlotRegion{};
     p.Save = SaveMemory{};
     p.Config.DrawCartesianAxes = true;
@@ -154,6 +176,9 @@ void OptionsMenu(Program& p) {
         case 6:
         case KEY_ESC:
             p.QuitFlag = true;
+            break;
+        case 7:
+            ShowConicSteps(p);
             break;
         default:
             break;

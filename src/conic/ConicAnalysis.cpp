@@ -1,6 +1,7 @@
 #include "conic/ConicAnalysis.h"
 
 #include "conic/CentralGeometry.h"
+#include "conic/ExactInvariants.h"
 #include "conic/Invariants.h"
 #include "conic/LineText.h"
 #include "conic/ParabolaGeometry.h"
@@ -249,24 +250,47 @@ void AddNotableElements(AnalysisResults& result, const ConicMatrix& m) {
     }
 }
 
-} // namespace
-
-AnalysisResults AnalyseMatrix(const ConicMatrix& m) {
+// The decimals for the kind the invariants decide, around the centre where one is given.
+AnalysisResults AnalysedAs(const ConicMatrix& m, const Invariants& invariants, ConicKind kind,
+                           std::optional<PlanePoint> knownCentre = std::nullopt) {
     AnalysisResults result;
-    const Invariants invariants = ComputeInvariants(m);
     result.MatrixDet = invariants.MatrixDet;
     result.DetA33 = invariants.DetA33;
-    result.Kind = ClassifyConic(m, invariants);
+    result.Kind = kind;
     if (result.Kind == ConicKind::Unclassifiable) {
         return result;
     }
     if (result.DetA33 != 0) {
-        const PlanePoint centre = ComputeCentre(m, result.DetA33);
+        const PlanePoint centre = knownCentre.value_or(ComputeCentre(m, result.DetA33));
         result.HasCentre = true;
         result.CentreX = centre.X;
         result.CentreY = centre.Y;
     }
     AddReportedLines(result, m);
     AddNotableElements(result, m);
+    return result;
+}
+
+} // namespace
+
+AnalysisResults AnalyseMatrix(const ConicMatrix& m) {
+    const Invariants invariants = ComputeInvariants(m);
+    return AnalysedAs(m, invariants, ClassifyConic(m, invariants));
+}
+
+AnalysisResults AnalyseMatrix(const ExactTerms& terms) {
+    const ExactInvariants exact = InvariantsOf(terms);
+    const Invariants invariants{ToDouble(exact.DetA33), ToDouble(exact.MatrixDet)};
+    const bool finite = std::isfinite(invariants.DetA33) && std::isfinite(invariants.MatrixDet);
+    const ConicKind kind = finite ? ClassifyExactly(terms, exact) : ConicKind::Unclassifiable;
+    ExactElements exactElements = ExactElementsOf(terms, kind);
+    // The exact centre rounded once is nearer than one solved in doubles.
+    std::optional<PlanePoint> centre;
+    if (exactElements.Centre) {
+        centre = PlanePoint{ToDouble(exactElements.Centre->X), ToDouble(exactElements.Centre->Y)};
+    }
+    AnalysisResults result = AnalysedAs(MatrixOf(terms), invariants, kind, centre);
+    result.Exact = std::move(exactElements);
+    result.Equilateral = kind == ConicKind::Hyperbola && exact.Trace == 0;
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "conic/ConicKinds.h"
 #include "conic/ConicTypes.h"
+#include "conic/ExactElements.h"
 #include "conic/ReducedEquation.h"
 
 #include <optional>
@@ -14,7 +15,8 @@
 // stays as computed (the callers write "indefinito" or null for it).
 struct AnalysisResults {
     ConicKind Kind = ConicKind::Unclassifiable;
-    // Both 0 below EPS_ZERO in magnitude, as the classification takes them.
+    // Both 0 below EPS_ZERO in magnitude, as the classification takes them (from exact
+    // terms: the exact values, rounded once).
     double MatrixDet = 0;
     double DetA33 = 0;
     // Whenever DetA33 != 0, unless an invariant overflowed.
@@ -44,7 +46,9 @@ struct AnalysisResults {
     std::vector<LineCoeffs> Directrices;   // the i-th nearer the i-th focus
     std::optional<double> RotationDegrees; // of the reduced equation's X axis
     std::optional<ReducedForm> Reduced;
-    bool Equilateral = false; // hyperbola with a^2 and b^2 within EPS_ZERO
+    bool Equilateral = false; // hyperbola with a^2 and b^2 within EPS_ZERO (exactly: I1 = 0)
+    // The same elements exactly, for a conic analysed from its exact coefficients.
+    std::optional<ExactElements> Exact;
 
     std::optional<PlanePoint> Centre() const {
         return HasCentre ? std::optional<PlanePoint>{PlanePoint{CentreX, CentreY}} : std::nullopt;
@@ -55,3 +59,8 @@ struct AnalysisResults {
 };
 
 AnalysisResults AnalyseMatrix(const ConicMatrix& m);
+
+// The kind decided on the exact invariants, with no tolerance, and the invariants as they
+// are (MatrixDet, DetA33: no zeroing); the decimals computed as above for that kind, the
+// exact elements beside them. Unclassifiable where an invariant's decimal overflows.
+AnalysisResults AnalyseMatrix(const ExactTerms& terms);

@@ -5,3 +5,7 @@ ConicMatrix MatrixOf(const ExactTerms& t) {
     const double halfD = ToDouble(t[3] / 2), halfE = ToDouble(t[4] / 2), f = ToDouble(t[5]);
     return {a, halfB, halfD, halfB, c, halfE, halfD, halfE, f};
 }
+
+ExactTerms StartTerms() {
+    return {1, 2, 0, 3, 4, 0};
+}

@@ -8,5 +8,8 @@
 // a x² + b xy + c y² + d x + e y + f = 0 with exact coefficients, in this order.
 using ExactTerms = std::array<Rational, 6>;
 
+// The program's start conic, x² + 2xy + 3x + 4y = 0, as ConicMatrix has it.
+ExactTerms StartTerms();
+
 // The matrix in doubles: b, d and e halved exactly, then each entry rounded once.
 ConicMatrix MatrixOf(const ExactTerms& terms);

@@ -160,6 +160,16 @@ Surd Scaled(const Surd& x, const Rational& factor) {
     return {x.P * factor, x.Q * factor, x.R};
 }
 
+std::optional<Surd> Quotient(const Surd& x, const Surd& y) {
+    if (y.IsRational()) {
+        return y.P == 0 ? std::nullopt : std::optional<Surd>{Scaled(x, Rational(1) / y.P)};
+    }
+    // 1 / (p + q√r) = (p - q√r) / (p² - q²r); the denominator is 0 only for a zero y.
+    const Rational norm = y.P * y.P - y.Q * y.Q * Rational(y.R);
+    const auto product = Product(x, Surd{y.P, -y.Q, y.R});
+    return product ? std::optional<Surd>{Scaled(*product, Rational(1) / norm)} : std::nullopt;
+}
+
 double ToDouble(const Surd& value) {
     return ToDouble(value.P) + ToDouble(value.Q) * std::sqrt(value.R.convert_to<double>());
 }

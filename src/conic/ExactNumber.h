@@ -27,6 +27,7 @@ struct Surd {
     Rational P = 0, Q = 0;
     Integer R = 1;
     bool IsRational() const { return Q == 0; }
+    bool IsInteger() const { return Q == 0 && boost::multiprecision::denominator(P) == 1; }
     bool operator==(const Surd&) const = default;
 };
 
@@ -41,6 +42,8 @@ std::optional<Surd> Sum(const Surd& x, const Surd& y);
 std::optional<Surd> Product(const Surd& x, const Surd& y);
 Surd Negated(const Surd& x);
 Surd Scaled(const Surd& x, const Rational& factor);
+// x / y by the conjugate of y: none for y = 0 or different radicands.
+std::optional<Surd> Quotient(const Surd& x, const Surd& y);
 
 double ToDouble(const Surd& value);
 

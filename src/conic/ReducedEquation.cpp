@@ -2,17 +2,27 @@
 
 #include "conic/NumberFormat.h"
 
+namespace {
+
+std::string Over(const std::string& square, const std::string& denominator) {
+    return denominator == "1" ? square : square + "/" + denominator;
+}
+
+} // namespace
+
 std::string ReducedEquationText(const ReducedForm& form) {
-    switch (form.Of) {
+    const std::string first = RealToText(form.First);
+    const std::string second = RealToText(form.Second);
+    const ReducedForm::Shape shape = form.Of;
+    switch (shape) {
     case ReducedForm::Shape::Circle:
-        return "X² + Y² = " + RealToText(form.First);
+        return "X² + Y² = " + first;
     case ReducedForm::Shape::Ellipse:
     case ReducedForm::Shape::Hyperbola:
-        return "X²/" + RealToText(form.First) +
-               (form.Of == ReducedForm::Shape::Hyperbola ? " - Y²/" : " + Y²/") +
-               RealToText(form.Second) + " = 1";
+        return Over("X²", first) + (shape == ReducedForm::Shape::Hyperbola ? " - " : " + ") +
+               Over("Y²", second) + " = 1";
     case ReducedForm::Shape::Parabola:
         break;
     }
-    return "Y² = " + RealToText(form.First) + "X";
+    return "Y² = " + (first == "1" ? std::string() : first) + "X";
 }

@@ -11,5 +11,5 @@ struct ReducedForm {
     double First = 0, Second = 0;
 };
 
-// UTF-8, with X² and Y².
+// UTF-8, with X² and Y², a coefficient or denominator of 1 left out: "Y² = X", "X²/4 + Y² = 1".
 std::string ReducedEquationText(const ReducedForm& form);

@@ -1,5 +1,6 @@
 #include "textui/NumberEntry.h"
 
+#include "conic/ExactNumber.h"
 #include "conic/NumberFormat.h"
 #include "state/Program.h"
 #include "textui/TextScreen.h"
@@ -16,6 +17,39 @@ void ClearRowFrom(Console& con, int column, int row) {
     con.ClearToEndOfRow();
 }
 
+// Reads at the cursor until the text is valid or empty: the valid text, or none for an
+// empty entry, after `last` is shown in the field.
+std::optional<std::string> ReadNumberText(Program& p, double last) {
+    Console& con = p.Pc.Con;
+    const int fieldColumn = con.CursorColumn();
+    const int fieldRow = con.CursorRow();
+    const std::string lastValid = LastValidLine(last);
+    ClearRowFrom(con, 1, PROMPT_ROW);
+    WriteAt(p, CentreColumn(lastValid), PROMPT_ROW, lastValid);
+
+    std::optional<std::string> accepted;
+    for (;;) {
+        ClearRowFrom(con, fieldColumn, fieldRow);
+        std::string typed = con.ReadLine(p.Pc.Kbd);
+        if (typed.empty()) {
+            con.MoveCursor(fieldColumn, fieldRow);
+            WriteReal(p, last);
+            break;
+        }
+        if (ParseTypedReal(p, typed)) {
+            accepted = std::move(typed);
+            break;
+        }
+        // A long text wraps onto the rows below the field; erase those too.
+        const int rowAfterText = con.CursorRow();
+        for (int row = fieldRow + 1; row < rowAfterText; ++row) {
+            ClearRowFrom(con, 1, row);
+        }
+    }
+    ClearRowFrom(con, 1, PROMPT_ROW);
+    return accepted;
+}
+
 } // namespace
 
 std::string LastValidLine(double last) {
@@ -30,59 +64,31 @@ void WriteReal(Program& p, double x) {
     p.Pc.Con.Write(NumberText(x));
 }
 
-namespace {
-
-// The loop of every number field: true once `accept` takes the typed text, false for an
-// empty entry, which shows `last`.
-bool ReadAccepted(Program& p, double last, const std::function<bool(std::string_view)>& accept) {
-    Console& con = p.Pc.Con;
-    const int fieldColumn = con.CursorColumn();
-    const int fieldRow = con.CursorRow();
-    const std::string lastValid = LastValidLine(last);
-    ClearRowFrom(con, 1, PROMPT_ROW);
-    WriteAt(p, CentreColumn(lastValid), PROMPT_ROW, lastValid);
-
-    bool typedOne = false;
-    for (;;) {
-        ClearRowFrom(con, fieldColumn, fieldRow);
-        const std::string typed = con.ReadLine(p.Pc.Kbd);
-        if (typed.empty()) {
-            con.MoveCursor(fieldColumn, fieldRow);
-            WriteReal(p, last);
-            break;
-        }
-        if (accept(typed)) {
-            typedOne = true;
-            break;
-        }
-        // A long text wraps onto the rows below the field; erase those too.
-        const int rowAfterText = con.CursorRow();
-        for (int row = fieldRow + 1; row < rowAfterText; ++row) {
-            ClearRowFrom(con, 1, row);
-        }
+void ReadReal(Program& p, double& out, double last) {
+    const std::optional<std::string> typed = ReadNumberText(p, last);
+    if (!typed) {
+        out = last;
+        return;
     }
-    ClearRowFrom(con, 1, PROMPT_ROW);
-    return typedOne;
+    const double value = *ParseTypedReal(p, *typed);
+    out = std::fabs(value) < EPS_ZERO ? 0.0 : value;
 }
 
-} // namespace
-
-void ReadReal(Program& p, double& out, double last) {
-    std::optional<double> value;
-    const bool typed = ReadAccepted(p, last, [&](std::string_view text) {
-        value = ParseTypedReal(p, text);
-        return value.has_value();
-    });
-    out = !typed ? last : std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+void EditExact(Program& p, Rational& x) {
+    const std::optional<std::string> typed = ReadNumberText(p, ToDouble(x));
+    if (!typed) {
+        return;
+    }
+    const double value = *ParseTypedReal(p, *typed);
+    x = std::fabs(value) < EPS_ZERO ? Rational(0)
+                                    : *ParseRational(*typed, DecimalMark::PointOrComma);
 }
 
 void ReadRational(Program& p, Rational& out, const Rational& last) {
-    std::optional<Rational> value;
-    const bool typed = ReadAccepted(p, ToDouble(last), [&](std::string_view text) {
-        value = ParseRational(text, p.FullEdition ? DecimalMark::PointOrComma : DecimalMark::Point);
-        return value.has_value();
-    });
-    out = typed ? *value : last;
+    const std::optional<std::string> typed = ReadNumberText(p, ToDouble(last));
+    out = typed ? *ParseRational(*typed,
+                                 p.FullEdition ? DecimalMark::PointOrComma : DecimalMark::Point)
+                : last;
 }
 
 void EditReal(Program& p, double& x) {

@@ -27,3 +27,7 @@ void ReadRational(Program& p, Rational& out, const Rational& last);
 
 // ReadReal(x, x): an empty entry keeps the variable's own value.
 void EditReal(Program& p, double& x);
+
+// The same for the full edition's coefficients: the exact value of the typed text (a value
+// below EPS_ZERO in magnitude is 0); an empty entry keeps x.
+void EditExact(Program& p, Rational& x);

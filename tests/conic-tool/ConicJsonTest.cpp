@@ -102,7 +102,7 @@ TEST(ConicJson, GivesTheElementsOfHandWorkedConics) {
     EXPECT_EQ(ellipse["axes"], json::parse(R"([{"a": 0, "b": 1, "c": 0}, {"a": 1, "b": 0,
                                                "c": 0}])"));
     EXPECT_EQ(ellipse["rotation_degrees"], 0);
-    EXPECT_EQ(ellipse["reduced_equation"], "X²/4 + Y²/1 = 1");
+    EXPECT_EQ(ellipse["reduced_equation"], "X²/4 + Y² = 1");
     EXPECT_EQ(ellipse["det"], -16);
     EXPECT_EQ(ellipse["det33"], 4);
 

@@ -67,17 +67,17 @@ TEST(ConicTool, WritesTheAnalysisAsItalianTextByDefault) {
                           "Centro: (0 ; 0)\n"
                           "Semiasse maggiore a = 2\n"
                           "Semiasse minore b = 1\n"
-                          "Semidistanza focale c = 1.7320508076\n"
-                          "Eccentricità e = c / a = 0.86602540378\n"
-                          "Fuoco F1: (1.7320508076 ; 0)\n"
-                          "Fuoco F2: (-1.7320508076 ; 0)\n"
+                          "Semidistanza focale c = √3 ≈ 1.7320508076\n"
+                          "Eccentricità e = c / a = √3/2 ≈ 0.86602540378\n"
+                          "Fuoco F1: (√3 ; 0) ≈ (1.7320508076 ; 0)\n"
+                          "Fuoco F2: (-√3 ; 0) ≈ (-1.7320508076 ; 0)\n"
                           "Vertice A1 (asse maggiore): (2 ; 0)\n"
                           "Vertice A2 (asse maggiore): (-2 ; 0)\n"
                           "Vertice B1 (asse minore): (0 ; 1)\n"
                           "Vertice B2 (asse minore): (0 ; -1)\n"
-                          "Direttrice di F1: x = 2.3094010768\n"
-                          "Direttrice di F2: x = -2.3094010768\n"
-                          "Equazione ridotta: X²/4 + Y²/1 = 1\n"
+                          "Direttrice di F1: x = 4√3/3 ≈ x = 2.3094010768\n"
+                          "Direttrice di F2: x = -4√3/3 ≈ x = -2.3094010768\n"
+                          "Equazione ridotta: X²/4 + Y² = 1\n"
                           "Angolo dell'asse maggiore con x: 0°\n");
     EXPECT_EQ(run.Stderr, "");
     const ToolRun lines = RunConicTool({"1", "0", "-1", "0", "0", "0"});
@@ -120,9 +120,9 @@ std::string KindOfReport(const std::vector<std::string>& rows) {
     return "(no report)";
 }
 
-TEST(ConicTool, KindIsTheProgramsOwnReportEvenAtTheTolerance) {
-    // The demo edition's x^2 + 2xy + c y^2 + 3x + 4y + f = 0: DetA33 = c - 1 and
-    // MatrixDet = f (c - 1) - 2.25 c + 2, each zeroed below 1e-10.
+TEST(ConicTool, KindIsTheFullEditionsOwnReportEvenAtTheOldTolerance) {
+    // x^2 + 2xy + c y^2 + 3x + 4y + f = 0: DetA33 = c - 1 and MatrixDet = f (c - 1) - 2.25 c
+    // + 2, which the demo zeroes below 1e-10; the full edition and the tool take them exactly.
     struct DemoCase {
         const char* C;
         const char* F;
@@ -150,7 +150,9 @@ TEST(ConicTool, KindIsTheProgramsOwnReportEvenAtTheTolerance) {
     for (const DemoCase& c : cases) {
         const std::string label = std::string("c = ") + c.C + ", f = " + c.F;
         Session session =
-            RunSession("x" + std::string(c.C) + "<Enter>" + c.F + "<Enter>s<dump:analysis> 6");
+            RunSession("x1<Enter>2<Enter>" + std::string(c.C) + "<Enter>3<Enter>4<Enter>" + c.F +
+                           "<Enter>s<dump:analysis> 6",
+                       {"--edition=full"});
         const std::string reported = KindOfReport(session.Rows("analysis"));
         fs::remove_all(session.DumpDir);
         const ToolRun run = RunConicTool({"--json", "1", "2", c.C, "3", "4", c.ToolF});

@@ -107,7 +107,7 @@ TEST(Worksheet, TheSampleHasTheExercisesThenTheirSolutionsEachOnOnePage) {
         "Direttrice: x = 1",
         "Esercizio 4",
         "Conica: IPERBOLE",
-        "Equazione ridotta: X²/4 - Y²/1 = 1",
+        "Equazione ridotta: X²/4 - Y² = 1",
         "Esercizio 5",
         "Conica: CIRCONFERENZA",
         "Raggio r = 3",

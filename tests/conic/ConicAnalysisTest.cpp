@@ -152,7 +152,7 @@ TEST(AnalyseMatrix, AxisParallelEllipsesAndHyperbolasHaveTheirClosedFormsExactly
          4,
          1,
          false,
-         "X²/4 + Y²/1 = 1",
+         "X²/4 + Y² = 1",
          false},
         {"(x-2)^2/9 - (y-3)^2/16 = 1",
          Conic(16, 0, -9, -64, 54, -161),
@@ -179,7 +179,7 @@ TEST(AnalyseMatrix, AxisParallelEllipsesAndHyperbolasHaveTheirClosedFormsExactly
          1,
          1,
          false,
-         "X²/1 - Y²/1 = 1",
+         "X² - Y² = 1",
          true},
         {"x^2 - y^2 + 2x + 4: equilateral along y",
          Conic(1, 0, -1, 2, 0, 4),
@@ -293,7 +293,7 @@ TEST(AnalyseMatrix, RotatedEllipsesAndHyperbolasMeetTheFocusDefinitions) {
          3,
          1,
          -45,
-         "X²/3 + Y²/1 = 1",
+         "X²/3 + Y² = 1",
          false},
         {"X^2/4 - Y^2 = 1 turned 45",
          ConicFromOwnAxes(1, -4, 0, -4, 45, {0, 0}),
@@ -302,7 +302,7 @@ TEST(AnalyseMatrix, RotatedEllipsesAndHyperbolasMeetTheFocusDefinitions) {
          4,
          1,
          45,
-         "X²/4 - Y²/1 = 1",
+         "X²/4 - Y² = 1",
          false},
         {"Y^2/2 - X^2/3 = 1 turned 10: transverse 100 is -80",
          ConicFromOwnAxes(-2, 3, 0, -6, 10, {2, 1}),
@@ -376,7 +376,7 @@ TEST(AnalyseMatrix, AxisParallelParabolasOpenEachWayWithExactElements) {
          0.5,
          90,
          "y = -0.25",
-         "Y² = 1X"},
+         "Y² = X"},
         {"y = -2(x-1)^2 + 3: down",
          Conic(2, 0, 0, -4, 1, -1),
          {1, 3},
@@ -392,7 +392,7 @@ TEST(AnalyseMatrix, AxisParallelParabolasOpenEachWayWithExactElements) {
          0.5,
          0,
          "x = -1.25",
-         "Y² = 1X"},
+         "Y² = X"},
         {"x = -y^2/4 + 2: left",
          Conic(0, 0, 1, 4, 0, -8),
          {2, 0},
@@ -442,7 +442,7 @@ struct RotatedParabolaCase {
 TEST(AnalyseMatrix, RotatedParabolasPointIntoTheCurveAndMeetTheFocusDefinition) {
     // Y^2 = 2 p X in axes turned by Degrees about the vertex: the focus is at p / 2 along X.
     const RotatedParabolaCase cases[] = {
-        {0.5, 30, {1, 2}, 1, "Y² = 1X"},        {1.5, 135, {-2, 0}, 1, "Y² = 3X"},
+        {0.5, 30, {1, 2}, 1, "Y² = X"},         {1.5, 135, {-2, 0}, 1, "Y² = 3X"},
         {0.25, -120, {0, -1}, -2, "Y² = 0.5X"}, {2, -45, {3, 3}, 0.5, "Y² = 4X"},
         {1, 179, {0, 0}, 1, "Y² = 2X"},
     };
@@ -555,14 +555,14 @@ TEST(AnalyseMatrix, FollowsTheProgramsToleranceAtItsEdge) {
     ExpectPoint(*parabola.Vertex, {0, 0}, "nearly x^2 + y");
     ExpectPoint(parabola.Foci[0], {0, -0.25}, "nearly x^2 + y");
     EXPECT_EQ(*parabola.RotationDegrees, -90);
-    EXPECT_EQ(ReducedText(parabola), "Y² = 1X");
+    EXPECT_EQ(ReducedText(parabola), "Y² = X");
 
     // DetA33 just above the tolerance: an ellipse, however long.
     const ConicMatrix longEllipse = Conic(1, 0, 2e-10, 0, 0, -1);
     const AnalysisResults ellipse = AnalyseMatrix(longEllipse);
     ASSERT_EQ(ellipse.Kind, ConicKind::Ellipse);
     EXPECT_EQ(*ellipse.RotationDegrees, 90);
-    EXPECT_EQ(ReducedText(ellipse), "X²/5000000000 + Y²/1 = 1");
+    EXPECT_EQ(ReducedText(ellipse), "X²/5000000000 + Y² = 1");
     EXPECT_DOUBLE_EQ(*ellipse.SemiAxisA, std::sqrt(5e9));
 
     // An xy term just above zero turns the axes by a hair, and the foci follow.

@@ -74,4 +74,26 @@ TEST(SignOf, ComparesTheRationalPartWithTheRoot) {
     EXPECT_EQ(SignOf(Surd{0, -2, 3}), -1);
 }
 
+TEST(Quotient, DividesByTheConjugateWhereTheRadicandsAgree) {
+    const Surd rootTwo{0, 1, 2};
+    const struct {
+        Surd X, Y;
+        const char* Quotient;
+    } cases[] = {
+        {RationalSurd(1), Surd{1, 1, 2}, "-1 + √2"},
+        {RationalSurd(2), rootTwo, "√2"},
+        {Surd{3, 1, 2}, RationalSurd(2), "3/2 + √2/2"},
+        {Surd{1, 1, 2}, Surd{1, 1, 2}, "1"},
+        {rootTwo, Surd{0, 3, 2}, "1/3"},
+    };
+    for (const auto& c : cases) {
+        const auto quotient = Quotient(c.X, c.Y);
+        ASSERT_TRUE(quotient) << c.Quotient;
+        EXPECT_EQ(SurdText(*quotient), c.Quotient);
+        EXPECT_NEAR(ToDouble(*quotient), ToDouble(c.X) / ToDouble(c.Y), 1e-12) << c.Quotient;
+    }
+    EXPECT_FALSE(Quotient(rootTwo, RationalSurd(0)));
+    EXPECT_FALSE(Quotient(rootTwo, Surd{0, 1, 3}));
+}
+
 } // namespace

@@ -82,7 +82,7 @@ TEST(ConditionsMenu, ShowsTheWorkingAndTheEquationFound) {
                         {3, 9, "a = 1, b = -2, c = 5:  y = x² - 2x + 5"},
                         {3, 11, "Equazione:  x² - 2x - y + 5 = 0"},
                         {3, 12, "Conica:  PARABOLA"},
-                        {3, 13, "Equazione ridotta:  Y² = 1X"},
+                        {3, 13, "Equazione ridotta:  Y² = X"},
                         Centred(24, "Premi \"S\" per studiarla, un altro tasto per tornare al "
                                     "menu")}));
 }

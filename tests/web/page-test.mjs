@@ -45,6 +45,10 @@ const HERCULES = "<dump:credits>" + TO_MENU + DRAWING + "<dump:drawing>";
 const FULL_EDITION = "<dump:credits>x" + "<Enter>".repeat(6) + "s<dump:prompt>e<dump:elements>x" +
     DRAWING + "6<dump:foci>";
 
+// The working of the hand example in exact numbers: the exact arithmetic in the browser's build.
+const STEPS = "x5<Enter>4<Enter>8<Enter>-32<Enter>-56<Enter>80<Enter>sx7" +
+    "<dump:steps1>x<dump:steps2>x<dump:steps3>x<dump:steps4>x<dump:steps5>x<dump:steps6>";
+
 const LOAD_TIMEOUT_MS = 60000;
 // The page as one file, for opening from the disk.
 const OFFLINE_PAGE = "travesi-offline.html";
@@ -737,7 +741,8 @@ function expectations(options, work) {
     const crisp = nativeRuns(options, CRISP, "vga", path.join(work, "crisp"));
     const full = nativeRuns(options, FULL_EDITION, "vga", path.join(work, "full"),
                             ["--edition=full"]);
-    return { session, viewerPng, liveDrive: path.join(live, "C"), hercules, crisp, full };
+    const steps = nativeRuns(options, STEPS, "vga", path.join(work, "steps"), ["--edition=full"]);
+    return { session, viewerPng, liveDrive: path.join(live, "C"), hercules, crisp, full, steps };
 }
 
 async function checkPage(browser, server, expected) {
@@ -793,6 +798,10 @@ async function checkPage(browser, server, expected) {
     await browser.open(pageUrl(server, { edition: "full", keys: FULL_EDITION }));
     await browser.waitForState(["waiting"], "the full edition");
     await compareSession(browser, FULL_EDITION, expected.full, "full");
+
+    await browser.open(pageUrl(server, { edition: "full", keys: STEPS }));
+    await browser.waitForState(["waiting"], "the working");
+    await compareSession(browser, STEPS, expected.steps, "steps");
 
     // The visible canvas itself, at a size where the fit is exact.
     await browser.open(pageUrl(server, { keys: CRISP }));

@@ -1,6 +1,7 @@
 #include "conic/ConicArguments.h"
 
 #include "conic/ConditionArguments.h"
+#include "conic/ExactNumber.h"
 #include "conic/NumberFormat.h"
 
 #include <algorithm>
@@ -119,8 +120,10 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 }
 
 // Six coefficients in the program's syntax into `terms`; what is wrong otherwise.
+// Six coefficients in the program's syntax, as doubles and exactly as typed; a value below
+// EPS_ZERO in magnitude is 0 in both.
 std::optional<std::string> ReadTerms(const std::vector<std::string_view>& words,
-                                     Coefficients& terms) {
+                                     Coefficients& terms, ExactTerms& exact) {
     if (words.size() != terms.size()) {
         return "six coefficients wanted (x2 xy y2 x y const), " + std::to_string(words.size()) +
                " given";
@@ -131,9 +134,17 @@ std::optional<std::string> ReadTerms(const std::vector<std::string_view>& words,
             return std::string("coefficient ") + COEFFICIENT_NAMES[i] + ": " + Quoted(words[i]) +
                    " " + WhyNotACoefficient(words[i]);
         }
-        terms[i] = std::fabs(*value) < EPS_ZERO ? 0.0 : *value;
+        const bool zero = std::fabs(*value) < EPS_ZERO;
+        terms[i] = zero ? 0.0 : *value;
+        exact[i] = zero ? Rational(0) : *ParseRational(words[i], DecimalMark::PointOrComma);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ReadTerms(const std::vector<std::string_view>& words,
+                                     Coefficients& terms) {
+    ExactTerms exact;
+    return ReadTerms(words, terms, exact);
 }
 
 std::vector<std::string_view> WordsOf(std::string_view text) {
@@ -180,6 +191,8 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             options.Help = true;
         } else if (arg == "--json") {
             options.Json = true;
+        } else if (arg == "--steps") {
+            options.Steps = true;
         } else if (arg == "--bare") {
             options.Bare = true;
             figureOnly = true;
@@ -244,10 +257,11 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             return *error;
         }
         options.From = std::make_shared<const FoundCondition>(std::get<FoundCondition>(found));
+        options.Exact = options.From->Conic.Terms;
         for (std::size_t i = 0; i < options.Terms.size(); ++i) {
-            options.Terms[i] = ToDouble(options.From->Conic.Terms[i]);
+            options.Terms[i] = ToDouble(options.Exact[i]);
         }
-    } else if (const auto error = ReadTerms(terms, options.Terms)) {
+    } else if (const auto error = ReadTerms(terms, options.Terms, options.Exact)) {
         return *error + (terms.size() == options.Terms.size() ? "" : " (see --help)");
     }
     if (figureOnly && !options.FigurePath) {
@@ -272,10 +286,14 @@ std::string ConicToolUsage() {
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
             "below 1e-10 in magnitude it is 0.\n"
+            "The coefficients are kept exactly as written (0.1 is 1/10): the kind is decided on "
+            "the exact invariants.\n"
             "A negative number is a coefficient: options start with \"--\".\n"
             "\n"
             "  (no option)        the analysis as text, in Italian, one fact per line\n"
-            "  --json             the analysis as one JSON object\n"
+            "  --json             the analysis as one JSON object, with its exact values\n"
+            "  --steps            also the working, step by step, from the equation to the "
+            "canonical form\n"
             "  --figure=FILE      also draw the conic into FILE: .svg, .pdf or .png\n"
             "  --window=XMIN,XMAX,YMIN,YMAX\n"
             "                     the part of the plane drawn (default: around the conic, equal "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conic/ConicTypes.h"
+#include "conic/ExactConic.h"
 
 #include <array>
 #include <memory>
@@ -44,7 +45,9 @@ std::optional<FigureFormat> FigureFormatOf(std::string_view path);
 
 struct ConicToolOptions {
     Coefficients Terms{};
+    ExactTerms Exact{}; // the same, exactly as typed
     bool Json = false;
+    bool Steps = false;
     bool Help = false;
     std::optional<std::string> FigurePath;
     FigureFormat Format = FigureFormat::Png;

@@ -1,7 +1,11 @@
 #include "conic/ConicJson.h"
 
 #include "conic/ConditionOutput.h"
+#include "conic/ElementTexts.h"
+#include "conic/ExactJson.h"
+#include "conic/JsonText.h"
 #include "conic/LineText.h"
+#include "conic/StepsOutput.h"
 
 #include <cmath>
 #include <cstdio>
@@ -50,21 +54,6 @@ std::string Points(const std::vector<PlanePoint>& points) {
     return List(points, [](PlanePoint p) { return Point(p); });
 }
 
-// The reduced equations hold only letters, digits, signs and UTF-8 squares.
-std::string String(const std::string& text) {
-    if (text.empty()) {
-        return "null";
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-        }
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 } // namespace
 
 LineCoeffs NormalisedLine(LineCoeffs line) {
@@ -75,7 +64,9 @@ LineCoeffs NormalisedLine(LineCoeffs line) {
     return {PlainZero(line.a / scale), PlainZero(line.b / scale), PlainZero(line.c / scale)};
 }
 
-std::string ConicJson(const Coefficients& t, const AnalysisResults& e, const FoundCondition* from) {
+std::string ConicJson(const Coefficients& t, const AnalysisResults& e, const FoundCondition* from,
+                      const std::vector<StepSection>* steps) {
+    const bool withExact = e.Exact.has_value();
     std::string json = "{\n";
     auto key = [&](const char* name, const std::string& value, bool last = false) {
         json += std::string("  \"") + name + "\": " + value + (last ? "\n" : ",\n");
@@ -109,7 +100,12 @@ std::string ConicJson(const Coefficients& t, const AnalysisResults& e, const Fou
     key("vertices", Points(e.Vertices));
     key("directrices", Lines(e.Directrices));
     key("rotation_degrees", Number(e.RotationDegrees));
-    key("reduced_equation", String(e.Reduced ? ReducedEquationText(*e.Reduced) : std::string()),
-        true);
+    key("reduced_equation", JsonString(ReducedEquationLine(e)), !withExact);
+    if (withExact) {
+        key("exact", ExactJson(*e.Exact, e.Kind), steps == nullptr);
+    }
+    if (steps) {
+        key("steps", StepsJson(*steps), true);
+    }
     return json + "}\n";
 }

@@ -2,6 +2,7 @@
 
 #include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
+#include "conic/ConicSteps.h"
 
 #include <string>
 
@@ -10,7 +11,9 @@
 LineCoeffs NormalisedLine(LineCoeffs line);
 
 // One JSON object with every key of the analysis; numbers with 17 significant digits, null
-// for a value that does not apply or is not finite.
-// With a conic found from its conditions, first the key "from".
+// for a value that does not apply or is not finite. With a conic found from its conditions,
+// first the key "from"; "exact" where the analysis has exact elements, "steps" where they are
+// given.
 std::string ConicJson(const Coefficients& terms, const AnalysisResults& elements,
-                      const FoundCondition* from = nullptr);
+                      const FoundCondition* from = nullptr,
+                      const std::vector<StepSection>* steps = nullptr);

@@ -112,7 +112,7 @@ struct PreparedExercise {
 };
 
 PreparedExercise Prepare(const Exercise& exercise, const Fonts& fonts) {
-    const AnalysisResults elements = AnalyseMatrix(MatrixOf(exercise.Options.Terms));
+    const AnalysisResults elements = AnalyseMatrix(exercise.Options.Exact);
     return {&exercise, elements,
             FigureRequestFor(exercise.Options, elements, FIGURE_SIDE, FIGURE_SIDE, fonts.Regular)};
 }
