@@ -6,6 +6,7 @@
 #include "conic/ConicJson.h"
 #include "conic/ConicText.h"
 #include "conic/CurvePaths.h"
+#include "conic/EquationJson.h"
 
 #include <iostream>
 
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const AnalysisResults elements = AnalyseMatrix(MatrixOf(options.Terms));
-    std::cout << (options.Json ? ConicJson(options.Terms, elements)
-                               : ConicReportText(options.Terms, elements))
+    std::cout << (options.Json
+                      ? JsonWithEquation(ConicJson(options.Terms, elements), options.Equation)
+                      : ConicReportText(options.Terms, elements))
               << std::flush;
     if (!options.FigurePath) {
         return 0;

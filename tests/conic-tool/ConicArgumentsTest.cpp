@@ -113,7 +113,7 @@ TEST(ParseConicToolArguments, RefusesFigureOptionsThatCannotBeDrawn) {
 }
 
 TEST(MatrixOf, HalvesTheMixedAndFirstDegreeTermsSymmetrically) {
-    const ConicMatrix m = MatrixOf({1, 2, 3, 4, 5, 6});
+    const ConicMatrix m = MatrixOf(Coefficients{1, 2, 3, 4, 5, 6});
     EXPECT_EQ(m.a11, 1);
     EXPECT_EQ(m.a12, 1);
     EXPECT_EQ(m.a21, 1);

@@ -169,11 +169,23 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
     if (options.Help) {
         return options;
     }
-    if (terms.size() != options.Terms.size()) {
+    // One argument that is not a number is the equation itself.
+    const bool equation = terms.size() == 1 && !ParseReal(terms[0], DecimalMark::PointOrComma);
+    if (equation) {
+        auto typed = ReadTypedEquation(terms[0]);
+        if (const std::string* refusal = std::get_if<std::string>(&typed)) {
+            return *refusal;
+        }
+        options.Equation = std::get<TypedEquation>(std::move(typed));
+        for (std::size_t i = 0; i < options.Terms.size(); ++i) {
+            const double value = ToDouble(options.Equation->Terms[i]);
+            options.Terms[i] = std::fabs(value) < EPS_ZERO ? 0.0 : value;
+        }
+    } else if (terms.size() != options.Terms.size()) {
         return "six coefficients wanted (x2 xy y2 x y const), " + std::to_string(terms.size()) +
                " given (see --help)";
     }
-    for (std::size_t i = 0; i < terms.size(); ++i) {
+    for (std::size_t i = 0; !equation && i < terms.size(); ++i) {
         const std::optional<double> value = ParseReal(terms[i], DecimalMark::PointOrComma);
         if (!value) {
             return std::string("coefficient ") + COEFFICIENT_NAMES[i] + ": " + Quoted(terms[i]) +
@@ -195,11 +207,14 @@ ConicMatrix MatrixOf(const Coefficients& t) {
 std::string ConicToolUsage() {
     std::ostringstream text;
     text << "usage: travesi-conic [OPTIONS] A B C D E F\n"
+            "       travesi-conic [OPTIONS] 'EQUATION'\n"
             "The analysis of the conic A x² + B xy + C y² + D x + E y + F = 0, as TRAVESI makes "
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
             "below 1e-10 in magnitude it is 0.\n"
             "A negative number is a coefficient: options start with \"--\".\n"
+            "Or the equation as written, in x and y, of degree at most 2: 'x²/25 + y²/16 = 1',\n"
+            "'y = x^2 - 2x + 3', '(x - 2)(y + 1) = 4'; a refused one gives its column and why.\n"
             "\n"
             "  (no option)        the analysis as text, in Italian, one fact per line\n"
             "  --json             the analysis as one JSON object\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conic/ConicTypes.h"
+#include "conic/TypedEquation.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,7 @@ std::optional<FigureFormat> FigureFormatOf(std::string_view path);
 
 struct ConicToolOptions {
     Coefficients Terms{};
+    std::optional<TypedEquation> Equation; // where the conic was given as an equation
     bool Json = false;
     bool Help = false;
     std::optional<std::string> FigurePath;
