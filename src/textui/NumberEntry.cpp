@@ -29,7 +29,7 @@ void WriteReal(Program& p, double x) {
     p.Pc.Con.Write(NumberText(x));
 }
 
-void ReadReal(Program& p, double& out, double last) {
+bool ReadReal(Program& p, double& out, double last, std::uint8_t leaveKey) {
     Console& con = p.Pc.Con;
     const int fieldColumn = con.CursorColumn();
     const int fieldRow = con.CursorRow();
@@ -39,7 +39,15 @@ void ReadReal(Program& p, double& out, double last) {
 
     for (;;) {
         ClearRowFrom(con, fieldColumn, fieldRow);
-        const std::string typed = con.ReadLine(p.Pc.Kbd);
+        const std::optional<std::string> line =
+            con.EditLine(p.Pc.Kbd, "", Console::MAX_LINE, leaveKey);
+        if (!line) {
+            ClearRowFrom(con, 1, PROMPT_ROW);
+            con.MoveCursor(fieldColumn, fieldRow);
+            return false;
+        }
+        con.NewLine();
+        const std::string& typed = *line;
         if (typed.empty()) {
             out = last;
             con.MoveCursor(fieldColumn, fieldRow);
@@ -57,6 +65,7 @@ void ReadReal(Program& p, double& out, double last) {
         }
     }
     ClearRowFrom(con, 1, PROMPT_ROW);
+    return true;
 }
 
 void EditReal(Program& p, double& x) {

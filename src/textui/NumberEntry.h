@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ void WriteReal(Program& p, double x);
 // Reads a number in place at the cursor until the text is valid or empty; invalid text is
 // erased without a word. An empty entry stores `last` and shows it; a value below
 // EPS_ZERO in magnitude is stored as 0. Leaves row 25 empty with the cursor at its start.
-void ReadReal(Program& p, double& out, double last);
+// `leaveKey` typed into the empty field ends the reading at once: the field stays empty, `out`
+// as it is, and the result is false.
+bool ReadReal(Program& p, double& out, double last, std::uint8_t leaveKey = 0);
 
 // ReadReal(x, x): an empty entry keeps the variable's own value.
 void EditReal(Program& p, double& x);
