@@ -13,6 +13,10 @@ constexpr int DEEPEST_NESTING = 50;
 // The same limit as the exponent of a typed number.
 constexpr unsigned LARGEST_EXPONENT = 63;
 
+// Far beyond what a typed equation needs, and it keeps every product quick: without it
+// "(1.000001)^63^63" would take millions of digits.
+constexpr unsigned LONGEST_BITS = 2048;
+
 constexpr std::string_view OUT_OF_RANGE = "numero troppo grande o troppo piccolo";
 
 enum class TokenKind {
@@ -98,6 +102,12 @@ std::optional<unsigned> SuperscriptDigit(std::string_view character) {
         }
     }
     return std::nullopt;
+}
+
+// The digit of the superscript at text[at] and its bytes; none for any other character.
+std::optional<unsigned> SuperscriptAt(std::string_view text, std::size_t at, std::size_t& length) {
+    length = at < text.size() ? Utf8Length(text, at) : 0;
+    return length ? SuperscriptDigit(text.substr(at, length)) : std::nullopt;
 }
 
 unsigned WithDigit(unsigned exponent, unsigned digit) {
@@ -196,16 +206,11 @@ Token NextToken(std::string_view text, std::size_t& at, int& column) {
             // Superscript digits side by side are one exponent: "x¹²".
             token.Kind = TokenKind::Superscript;
             token.Exponent = *digit;
-            for (std::size_t next = at + length; next < text.size(); ++width) {
-                const std::size_t nextLength = Utf8Length(text, next);
-                const auto nextDigit =
-                    nextLength ? SuperscriptDigit(text.substr(next, nextLength)) : std::nullopt;
-                if (!nextDigit) {
-                    break;
-                }
+            std::size_t nextLength = 0;
+            while (const auto nextDigit = SuperscriptAt(text, at + length, nextLength)) {
                 token.Exponent = WithDigit(token.Exponent, *nextDigit);
-                next += nextLength;
-                length = next - at;
+                length += nextLength;
+                ++width;
             }
         } else {
             token.Kind = TokenKind::Invalid;
@@ -304,11 +309,20 @@ private:
         return Refuse(previous, "manca un termine dopo " + Quoted(previous.Text));
     }
 
+    // Every coefficient 0 or within the range of doubles, with a numerator and a denominator
+    // of at most LONGEST_BITS bits.
     bool InRange(const QuadraticPolynomial& p, const Token& where) {
         for (const Rational& c : p.Terms) {
+            if (c == 0) {
+                continue;
+            }
             const Rational size = abs(c);
-            if (c != 0 && (size > largest_ || size < smallest_)) {
+            if (size > largest_ || size < smallest_) {
                 Refuse(where, std::string(OUT_OF_RANGE));
+                return false;
+            }
+            if (msb(numerator(size)) >= LONGEST_BITS || msb(denominator(size)) >= LONGEST_BITS) {
+                Refuse(where, "numero con troppe cifre");
                 return false;
             }
         }

@@ -108,6 +108,8 @@ TEST(ParseEquation, RefusesWithTheColumnAndTheReason) {
         {"1e63·1e63·1e63·1e63·1e63 x", 20, "numero troppo grande o troppo piccolo"},
         {"1e-63^6 x = 1", 6, "numero troppo grande o troppo piccolo"},
         {"1e60^5·1e8x = -1e60^5·1e8x", 13, "numero troppo grande o troppo piccolo"},
+        {"0.1234567890123456789^40 x", 22, "numero con troppe cifre"},
+        {"1.000001^63^63^63 = x", 12, "numero con troppe cifre"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseEquation(c.Equation);
