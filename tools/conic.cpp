@@ -7,6 +7,7 @@
 #include "conic/ConicFigure.h"
 #include "conic/ConicJson.h"
 #include "conic/ConicText.h"
+#include "conic/EquationJson.h"
 #include "conic/FigureFont.h"
 #include "conic/FigureSetup.h"
 #include "conic/StepsOutput.h"
@@ -38,8 +39,9 @@ int main(int argc, char** argv) {
     const std::vector<StepSection> steps =
         options.Steps ? ConicSteps(options.Exact, elements) : std::vector<StepSection>{};
     if (options.Json) {
-        std::cout << ConicJson(options.Terms, elements, options.From.get(),
-                               options.Steps ? &steps : nullptr);
+        std::cout << JsonWithEquation(ConicJson(options.Terms, elements, options.From.get(),
+                                                options.Steps ? &steps : nullptr),
+                                      options.Equation);
     } else {
         if (options.From) {
             std::cout << ConditionText(*options.From);

@@ -9,6 +9,7 @@ struct ConicMatrix {
     double a11 = 1, a12 = 1, a13 = 1.5;
     double a21 = 1, a22 = 0, a23 = 2;
     double a31 = 1.5, a32 = 2, a33 = 0;
+    bool operator==(const ConicMatrix&) const = default;
 };
 
 // The line a x + b y + c = 0, not normalised.

@@ -23,7 +23,7 @@ SurdPoint RationalPoint(const Rational& x, const Rational& y) {
 
 // from + s·v, s = ±√(sSquared).
 std::optional<SurdPoint> Along(const SurdPoint& from, const ExactDirection& v,
-                                const Rational& sSquared, int sign) {
+                               const Rational& sSquared, int sign) {
     const auto s = SquareRootOf(sSquared);
     if (!s) {
         return std::nullopt;
@@ -47,7 +47,7 @@ SurdLine LineOf(const ExactDirection& v, const Surd& k) {
 
 // The line perpendicular to v whose points P have v·P = v·through + s, s = ±√(sSquared).
 std::optional<SurdLine> PerpendicularLine(const ExactDirection& v, const SurdPoint& through,
-                                           const Rational& sSquared, int sign) {
+                                          const Rational& sSquared, int sign) {
     const auto s = SquareRootOf(sSquared);
     const auto dot = Sum(Scaled(through.X, v.X), Scaled(through.Y, v.Y));
     if (!s || !dot) {
@@ -126,10 +126,9 @@ void AddCentralConic(ExactElements& e, const ExactMatrix& m, bool hyperbola) {
     const ExactDirection w = EigenvectorOf(m, t2.P);
     const Rational uu = u.LengthSquared();
     const SurdPoint& centre = *e.Centre;
-    e.Foci =
-        AllOrNothing<SurdPoint>({Along(centre, u, c2 / uu, 1), Along(centre, u, c2 / uu, -1)});
+    e.Foci = AllOrNothing<SurdPoint>({Along(centre, u, c2 / uu, 1), Along(centre, u, c2 / uu, -1)});
     std::vector<std::optional<SurdPoint>> vertices{Along(centre, u, a2 / uu, 1),
-                                                    Along(centre, u, a2 / uu, -1)};
+                                                   Along(centre, u, a2 / uu, -1)};
     if (!hyperbola) {
         vertices.push_back(Along(centre, w, b2 / w.LengthSquared(), 1));
         vertices.push_back(Along(centre, w, b2 / w.LengthSquared(), -1));
@@ -206,11 +205,11 @@ std::vector<SurdLine> IntersectingLines(const ExactMatrix& m, const ExactElement
     const Surd a11 = RationalSurd(m.a11), a12 = RationalSurd(m.a12), a22 = RationalSurd(m.a22);
     if (m.a22 == 0) {
         return AllOrNothing<SurdLine>({PolarOfDirection(m, Scaled(a12, -2), a11),
-                                        SurdLine{true, RationalSurd(0), e.Centre->X}});
+                                       SurdLine{true, RationalSurd(0), e.Centre->X}});
     }
     if (m.a11 == 0) {
         return AllOrNothing<SurdLine>({PolarOfDirection(m, a22, Scaled(a12, -2)),
-                                        PolarOfDirection(m, RationalSurd(1), RationalSurd(0))});
+                                       PolarOfDirection(m, RationalSurd(1), RationalSurd(0))});
     }
     const auto r = SquareRootOf(-e.Invariants.DetA33);
     if (!r) {

@@ -24,8 +24,8 @@ struct ExactElements {
     std::optional<Surd> Radius, SemiAxisA, SemiAxisB, FocalDistance, Eccentricity, Parameter;
     std::vector<SurdPoint> Foci, Vertices;
     std::vector<SurdLine> Directrices;
-    std::optional<SurdLine> Axis;       // parabola
-    std::vector<SurdLine> Lines;        // of a degenerate conic or a first-degree equation
+    std::optional<SurdLine> Axis;        // parabola
+    std::vector<SurdLine> Lines;         // of a degenerate conic or a first-degree equation
     std::optional<Rational> TanTwoTheta; // b / (a - c), where b is not 0 and a differs from c
     // t1, t2: the roots of t² - I1·t + I2 = 0, t1 the coefficient of X² once the axes are
     // turned by Θ, tan 2Θ = b / (a - c), Θ in (-45°, 45°], 45° for a = c; a parabola's

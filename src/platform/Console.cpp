@@ -83,8 +83,14 @@ void Console::SetCursorShape(std::uint8_t startLine, std::uint8_t endLine) {
 }
 
 std::string Console::ReadLine(Keyboard& keyboard) {
+    std::string line = *EditLine(keyboard, "", MAX_LINE, 0);
+    NewLine();
+    return line;
+}
+
+std::optional<std::string> Console::EditLine(Keyboard& keyboard, std::string line,
+                                             std::size_t longest, std::uint8_t leaveKey) {
     // Echoed characters may wrap onto following rows; editing walks back over them.
-    std::string line;
     auto eraseLast = [&] {
         line.pop_back();
         if (column_ > 1) {
@@ -96,15 +102,17 @@ std::string Console::ReadLine(Keyboard& keyboard) {
         cells_[Index(column_, row_)] = Cell{' ', attribute_};
         Touch();
     };
+    Write(line);
     for (;;) {
         std::uint8_t code = keyboard.ReadChar();
         if (code == ENTER) {
-            NewLine();
             return line;
         }
         if (code == 0) {
             // An extended key (an arrow, a function key) is no part of a typed line.
             keyboard.ReadChar();
+        } else if (line.empty() && code == leaveKey) {
+            return std::nullopt;
         } else if (code == BACKSPACE) {
             if (!line.empty()) {
                 eraseLast();
@@ -113,7 +121,7 @@ std::string Console::ReadLine(Keyboard& keyboard) {
             while (!line.empty()) {
                 eraseLast();
             }
-        } else if (line.size() < MAX_LINE) {
+        } else if (line.size() < longest) {
             // A full line takes no more keys, so the echo never runs on towards row 25.
             WriteChar(code);
             line += static_cast<char>(code);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,12 @@ public:
     // ignored. Backspace removes the last character, Esc all of them, Enter ends the line
     // and moves to column 1 of the next row.
     std::string ReadLine(Keyboard& keyboard);
+
+    // The same editing in place, from `line` (echoed first), of at most `longest` characters;
+    // Enter leaves the cursor after the text. `leaveKey` typed on an empty line ends the
+    // editing with none (0: no such key).
+    std::optional<std::string> EditLine(Keyboard& keyboard, std::string line, std::size_t longest,
+                                        std::uint8_t leaveKey);
 
     // BIOS cursor shape: bit 5 of the start line hides the cursor.
     void SetCursorShape(std::uint8_t startLine, std::uint8_t endLine);

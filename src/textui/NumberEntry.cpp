@@ -17,9 +17,16 @@ void ClearRowFrom(Console& con, int column, int row) {
     con.ClearToEndOfRow();
 }
 
-// Reads at the cursor until the text is valid or empty: the valid text, or none for an
-// empty entry, after `last` is shown in the field.
-std::optional<std::string> ReadNumberText(Program& p, double last) {
+// How a number field ends: with a valid text, empty (`last` then shown in the field), or left
+// at once by the leave key typed into the empty field.
+struct FieldEntry {
+    enum class End { Typed, Empty, Left };
+    End Ending = End::Empty;
+    std::string Text;
+};
+
+// Reads at the cursor until the text is valid, empty or left.
+FieldEntry ReadNumberText(Program& p, double last, std::uint8_t leaveKey) {
     Console& con = p.Pc.Con;
     const int fieldColumn = con.CursorColumn();
     const int fieldRow = con.CursorRow();
@@ -27,17 +34,23 @@ std::optional<std::string> ReadNumberText(Program& p, double last) {
     ClearRowFrom(con, 1, PROMPT_ROW);
     WriteAt(p, CentreColumn(lastValid), PROMPT_ROW, lastValid);
 
-    std::optional<std::string> accepted;
+    FieldEntry entry;
     for (;;) {
         ClearRowFrom(con, fieldColumn, fieldRow);
-        std::string typed = con.ReadLine(p.Pc.Kbd);
-        if (typed.empty()) {
+        std::optional<std::string> line = con.EditLine(p.Pc.Kbd, "", Console::MAX_LINE, leaveKey);
+        if (!line) {
+            ClearRowFrom(con, 1, PROMPT_ROW);
+            con.MoveCursor(fieldColumn, fieldRow);
+            return {FieldEntry::End::Left, ""};
+        }
+        con.NewLine();
+        if (line->empty()) {
             con.MoveCursor(fieldColumn, fieldRow);
             WriteReal(p, last);
             break;
         }
-        if (ParseTypedReal(p, typed)) {
-            accepted = std::move(typed);
+        if (ParseTypedReal(p, *line)) {
+            entry = {FieldEntry::End::Typed, std::move(*line)};
             break;
         }
         // A long text wraps onto the rows below the field; erase those too.
@@ -47,7 +60,7 @@ std::optional<std::string> ReadNumberText(Program& p, double last) {
         }
     }
     ClearRowFrom(con, 1, PROMPT_ROW);
-    return accepted;
+    return entry;
 }
 
 } // namespace
@@ -64,31 +77,37 @@ void WriteReal(Program& p, double x) {
     p.Pc.Con.Write(NumberText(x));
 }
 
-void ReadReal(Program& p, double& out, double last) {
-    const std::optional<std::string> typed = ReadNumberText(p, last);
-    if (!typed) {
-        out = last;
-        return;
+bool ReadReal(Program& p, double& out, double last, std::uint8_t leaveKey) {
+    const FieldEntry entry = ReadNumberText(p, last, leaveKey);
+    if (entry.Ending == FieldEntry::End::Left) {
+        return false;
     }
-    const double value = *ParseTypedReal(p, *typed);
+    if (entry.Ending == FieldEntry::End::Empty) {
+        out = last;
+        return true;
+    }
+    const double value = *ParseTypedReal(p, entry.Text);
     out = std::fabs(value) < EPS_ZERO ? 0.0 : value;
+    return true;
 }
 
-void EditExact(Program& p, Rational& x) {
-    const std::optional<std::string> typed = ReadNumberText(p, ToDouble(x));
-    if (!typed) {
-        return;
+bool EditExact(Program& p, Rational& x, std::uint8_t leaveKey) {
+    const FieldEntry entry = ReadNumberText(p, ToDouble(x), leaveKey);
+    if (entry.Ending != FieldEntry::End::Typed) {
+        return entry.Ending == FieldEntry::End::Empty;
     }
-    const double value = *ParseTypedReal(p, *typed);
+    const double value = *ParseTypedReal(p, entry.Text);
     x = std::fabs(value) < EPS_ZERO ? Rational(0)
-                                    : *ParseRational(*typed, DecimalMark::PointOrComma);
+                                    : *ParseRational(entry.Text, DecimalMark::PointOrComma);
+    return true;
 }
 
 void ReadRational(Program& p, Rational& out, const Rational& last) {
-    const std::optional<std::string> typed = ReadNumberText(p, ToDouble(last));
-    out = typed ? *ParseRational(*typed,
-                                 p.FullEdition ? DecimalMark::PointOrComma : DecimalMark::Point)
-                : last;
+    const FieldEntry entry = ReadNumberText(p, ToDouble(last), 0);
+    out = entry.Ending == FieldEntry::End::Typed
+              ? *ParseRational(entry.Text,
+                               p.FullEdition ? DecimalMark::PointOrComma : DecimalMark::Point)
+              : last;
 }
 
 void EditReal(Program& p, double& x) {

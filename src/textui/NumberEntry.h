@@ -2,6 +2,7 @@
 
 #include "conic/ExactNumber.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ void WriteReal(Program& p, double x);
 // Reads a number in place at the cursor until the text is valid or empty; invalid text is
 // erased without a word. An empty entry stores `last` and shows it; a value below
 // EPS_ZERO in magnitude is stored as 0. Leaves row 25 empty with the cursor at its start.
-void ReadReal(Program& p, double& out, double last);
+// `leaveKey` typed into the empty field ends the reading at once: the field stays empty, `out`
+// as it is, and the result is false.
+bool ReadReal(Program& p, double& out, double last, std::uint8_t leaveKey = 0);
 
 // The same field for an exact value: no rounding to 0 below EPS_ZERO.
 void ReadRational(Program& p, Rational& out, const Rational& last);
@@ -29,5 +32,5 @@ void ReadRational(Program& p, Rational& out, const Rational& last);
 void EditReal(Program& p, double& x);
 
 // The same for the full edition's coefficients: the exact value of the typed text (a value
-// below EPS_ZERO in magnitude is 0); an empty entry keeps x.
-void EditExact(Program& p, Rational& x);
+// below EPS_ZERO in magnitude is 0); an empty entry keeps x; false for `leaveKey`, as ReadReal.
+bool EditExact(Program& p, Rational& x, std::uint8_t leaveKey = 0);

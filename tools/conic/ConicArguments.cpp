@@ -261,6 +261,20 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
         for (std::size_t i = 0; i < options.Terms.size(); ++i) {
             options.Terms[i] = ToDouble(options.Exact[i]);
         }
+    } else if (terms.size() == 1 && !ParseReal(terms[0], DecimalMark::PointOrComma)) {
+        // One argument that is not a number is the equation itself.
+        auto typed = ReadTypedEquation(terms[0]);
+        if (const std::string* refusal = std::get_if<std::string>(&typed)) {
+            return *refusal;
+        }
+        options.Equation = std::get<TypedEquation>(std::move(typed));
+        for (std::size_t i = 0; i < options.Terms.size(); ++i) {
+            // As for a typed coefficient, a value below the tolerance is 0.
+            const Rational& exact = options.Equation->Terms[i];
+            const bool zero = std::fabs(ToDouble(exact)) < EPS_ZERO;
+            options.Terms[i] = zero ? 0.0 : ToDouble(exact);
+            options.Exact[i] = zero ? Rational(0) : exact;
+        }
     } else if (const auto error = ReadTerms(terms, options.Terms, options.Exact)) {
         return *error + (terms.size() == options.Terms.size() ? "" : " (see --help)");
     }
@@ -282,6 +296,7 @@ std::string ConicToolUsage() {
             "       travesi-conic [OPTIONS] --from=KIND DATA...\n"
             "       travesi-conic --worksheet=FILE.pdf [--no-solutions | --solutions-only] "
             "EXERCISES\n"
+            "       travesi-conic [OPTIONS] 'EQUATION'\n"
             "The analysis of the conic A x² + B xy + C y² + D x + E y + F = 0, as TRAVESI makes "
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
@@ -289,6 +304,8 @@ std::string ConicToolUsage() {
             "The coefficients are kept exactly as written (0.1 is 1/10): the kind is decided on "
             "the exact invariants.\n"
             "A negative number is a coefficient: options start with \"--\".\n"
+            "Or the equation as written, in x and y, of degree at most 2: 'x²/25 + y²/16 = 1',\n"
+            "'y = x^2 - 2x + 3', '(x - 2)(y + 1) = 4'; a refused one gives its column and why.\n"
             "\n"
             "  (no option)        the analysis as text, in Italian, one fact per line\n"
             "  --json             the analysis as one JSON object, with its exact values\n"

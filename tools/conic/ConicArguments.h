@@ -2,6 +2,7 @@
 
 #include "conic/ConicTypes.h"
 #include "conic/ExactConic.h"
+#include "conic/TypedEquation.h"
 
 #include <array>
 #include <memory>
@@ -45,7 +46,8 @@ std::optional<FigureFormat> FigureFormatOf(std::string_view path);
 
 struct ConicToolOptions {
     Coefficients Terms{};
-    ExactTerms Exact{}; // the same, exactly as typed
+    ExactTerms Exact{};                    // the same, exactly as typed
+    std::optional<TypedEquation> Equation; // where the conic was given as an equation
     bool Json = false;
     bool Steps = false;
     bool Help = false;
