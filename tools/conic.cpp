@@ -10,6 +10,8 @@
 #include "conic/EquationJson.h"
 #include "conic/FigureFont.h"
 #include "conic/FigureSetup.h"
+#include "conic/JsonText.h"
+#include "conic/PencilArguments.h"
 #include "conic/StepsOutput.h"
 #include "conic/Worksheet.h"
 
@@ -39,14 +41,29 @@ int main(int argc, char** argv) {
     const std::vector<StepSection> steps =
         options.Steps ? ConicSteps(options.Exact, elements) : std::vector<StepSection>{};
     if (options.Json) {
-        std::cout << JsonWithEquation(ConicJson(options.Terms, elements, options.From.get(),
-                                                options.Steps ? &steps : nullptr),
-                                      options.Equation);
+        std::string json = JsonWithEquation(ConicJson(options.Terms, elements, options.From.get(),
+                                                      options.Steps ? &steps : nullptr),
+                                            options.Equation);
+        if (options.Pencil && options.Pencil->Of) {
+            json = WithLastKey(json, "pencil",
+                               PencilJson(*options.Pencil->Of, options.Pencil->Condition));
+        }
+        if (options.Pencil && options.Pencil->Intersect) {
+            json = WithLastKey(json, "intersections",
+                               IntersectionsJson(options.Exact, *options.Pencil->Intersect));
+        }
+        std::cout << json;
     } else {
+        if (options.Pencil && options.Pencil->Of) {
+            std::cout << PencilText(*options.Pencil->Of, options.Pencil->Condition) << "\n";
+        }
         if (options.From) {
             std::cout << ConditionText(*options.From);
         }
         std::cout << (options.Steps ? StepsText(steps) : ConicReportText(options.Terms, elements));
+        if (options.Pencil && options.Pencil->Intersect) {
+            std::cout << IntersectionsText(options.Exact, *options.Pencil->Intersect);
+        }
     }
     std::cout << std::flush;
     if (!options.FigurePath) {

@@ -3,6 +3,7 @@
 #include "conic/ConditionArguments.h"
 #include "conic/ExactNumber.h"
 #include "conic/NumberFormat.h"
+#include "conic/PencilArguments.h"
 
 #include <algorithm>
 #include <cctype>
@@ -178,6 +179,7 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
     ConicToolOptions options;
     std::vector<std::string_view> terms;
     std::map<std::string, std::string, std::less<>> conditions;
+    std::map<std::string, std::string, std::less<>> pencilOptions;
     bool figureOnly = false;
     for (const std::string& argument : args) {
         const std::string_view arg = argument;
@@ -232,6 +234,8 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             figureOnly = true;
         } else if (IsConditionOption(name) && equals != std::string_view::npos) {
             conditions[std::string(name)] = std::string(value);
+        } else if (IsPencilOption(name) && equals != std::string_view::npos) {
+            pencilOptions[std::string(name)] = std::string(value);
         } else if (name == "--also" && equals != std::string_view::npos) {
             if (options.Also.size() == MOST_FURTHER_CONICS) {
                 return "--also: at most " + std::to_string(MOST_FURTHER_CONICS) +
@@ -248,7 +252,22 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
     if (options.Help) {
         return options;
     }
-    if (!conditions.empty()) {
+    if (!pencilOptions.empty()) {
+        auto request = PencilRequestOf(pencilOptions);
+        if (const std::string* error = std::get_if<std::string>(&request)) {
+            return *error;
+        }
+        options.Pencil = std::make_shared<const PencilRequest>(std::get<PencilRequest>(request));
+    }
+    if (options.Pencil && options.Pencil->Of) {
+        if (!terms.empty() || !conditions.empty()) {
+            return "--pencil names the conics: no coefficients and no --from beside it";
+        }
+        options.Exact = options.Pencil->Of->First;
+        for (std::size_t i = 0; i < options.Terms.size(); ++i) {
+            options.Terms[i] = ToDouble(options.Exact[i]);
+        }
+    } else if (!conditions.empty()) {
         if (!terms.empty()) {
             return "either six coefficients or --from, not both (see --help)";
         }
@@ -297,6 +316,7 @@ std::string ConicToolUsage() {
             "       travesi-conic --worksheet=FILE.pdf [--no-solutions | --solutions-only] "
             "EXERCISES\n"
             "       travesi-conic [OPTIONS] 'EQUATION'\n"
+            "       travesi-conic [OPTIONS] --pencil='A B C D E F; A B C D E F' [CONDITION]\n"
             "The analysis of the conic A x² + B xy + C y² + D x + E y + F = 0, as TRAVESI makes "
             "it.\n"
             "Each coefficient in the program's syntax (a comma may stand for the decimal point); "
@@ -324,7 +344,7 @@ std::string ConicToolUsage() {
             "legend (up to 6)\n"
             "  --bare             the conic alone, the window filling the whole figure\n"
             "  --help             this text\n"
-         << ConditionUsage()
+         << ConditionUsage() << PencilUsage()
          << "\n"
             "\n"
             "  --worksheet=FILE.pdf EXERCISES\n"

@@ -14,6 +14,7 @@
 
 // Held by pointer: its exact coefficients would make MatrixOf({...}) ambiguous here.
 struct FoundCondition;
+struct PencilRequest;
 
 // The part of the plane a figure shows; XMin < XMax and YMin < YMax.
 struct FigureWindow {
@@ -57,8 +58,10 @@ struct ConicToolOptions {
     int Width = 800, Height = 800;
     FigureLayers Show;
     bool Bare = false;
-    std::shared_ptr<const FoundCondition> From; // --from: Terms are the conic found
-    std::vector<Coefficients> Also;             // further conics on the figure
+    std::shared_ptr<const FoundCondition> From;  // --from: Terms are the conic found
+    std::vector<Coefficients> Also;              // further conics on the figure
+    std::shared_ptr<const PencilRequest> Pencil; // --pencil (Terms are its first generator),
+                                                 // --intersect
 };
 
 // The options, or the one line that says what is wrong with them.

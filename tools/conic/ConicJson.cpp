@@ -13,12 +13,7 @@
 namespace {
 
 std::string Number(double value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", PlainZero(value));
-    return buffer;
+    return JsonNumber(value);
 }
 
 std::string Number(const std::optional<double>& value) {

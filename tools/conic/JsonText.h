@@ -3,8 +3,15 @@
 #include <string>
 #include <vector>
 
+// A number with 17 significant digits, -0 as 0; null where it is not finite.
+std::string JsonNumber(double value);
+
 // A JSON string, quotes and backslashes escaped; null for an empty text.
 std::string JsonString(const std::string& text);
 
 // A JSON list of already written values.
 std::string JsonList(const std::vector<std::string>& values);
+
+// An object as ConicJson writes it, one key a line, with one more key at its end.
+std::string WithLastKey(const std::string& object, const std::string& name,
+                        const std::string& value);

@@ -2,24 +2,15 @@
 
 #include "conic/ConicIntersection.h"
 #include "conic/ConicText.h"
+#include "conic/JsonText.h"
 #include "conic/PencilTexts.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
 std::string Number(double value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value == 0 ? 0.0 : value);
-    return buffer;
-}
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return JsonNumber(value);
 }
 
 template <typename T, typename Writer> std::string List(const std::vector<T>& items, Writer write) {
@@ -55,7 +46,7 @@ std::string KJson(const PencilMember& m) {
         return "\"k\": null, \"k_exact\": \"∞\"";
     }
     return "\"k\": " + Number(m.K->Value) +
-           ", \"k_exact\": " + (m.K->Exact ? Quoted(SurdText(*m.K->Exact)) : "null");
+           ", \"k_exact\": " + (m.K->Exact ? JsonString(SurdText(*m.K->Exact)) : "null");
 }
 
 std::string MembersJson(const Pencil& pencil, const PencilMembers& members) {
@@ -188,7 +179,8 @@ std::string IntersectionsJson(const ExactTerms& first, const ExactTerms& second)
     return "{\"points\": " + List(common.Points, PointJson) + ", \"exact\": " +
            List(common.Points,
                 [](const CommonPoint& p) {
-                    return p.ExactX && p.ExactY ? Quoted(CommonPointText(p)) : std::string("null");
+                    return p.ExactX && p.ExactY ? JsonString(CommonPointText(p))
+                                                : std::string("null");
                 }) +
            "}";
 }
