@@ -12,6 +12,7 @@
 #include "conic/FigureSetup.h"
 #include "conic/JsonText.h"
 #include "conic/PencilArguments.h"
+#include "conic/PencilOutput.h"
 #include "conic/StepsOutput.h"
 #include "conic/Worksheet.h"
 

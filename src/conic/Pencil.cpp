@@ -279,3 +279,15 @@ PencilMembers MembersCentredOn(const Pencil& pencil, const Rational& a, const Ra
         return SignAt(lead, 1, m) != 0 && SignAt(across, 1, m) != 0;
     });
 }
+
+PencilMembers MembersMeeting(const Pencil& pencil, const PencilCondition& c) {
+    switch (c.Of) {
+    case PencilCondition::Kind::Through:
+        return MembersThrough(pencil, c.Data[0], c.Data[1]);
+    case PencilCondition::Kind::TangentTo:
+        return MembersTangentTo(pencil, c.Data[0], c.Data[1], c.Data[2]);
+    case PencilCondition::Kind::CentreOn:
+        break;
+    }
+    return MembersCentredOn(pencil, c.Data[0], c.Data[1], c.Data[2]);
+}

@@ -71,3 +71,14 @@ PencilMembers MembersTangentTo(const Pencil& pencil, const Rational& a, const Ra
 // any other pencil, those of its parabola members.
 PencilMembers MembersCentredOn(const Pencil& pencil, const Rational& a, const Rational& b,
                                const Rational& c);
+
+// What a member of the pencil is asked to do: pass through the point (x, y), touch the line
+// a x + b y + c = 0, or have its centre (a parabola: its vertex) on that line.
+struct PencilCondition {
+    enum class Kind { Through, TangentTo, CentreOn };
+    Kind Of = Kind::Through;
+    std::array<Rational, 3> Data{};
+};
+
+// The members that meet the condition.
+PencilMembers MembersMeeting(const Pencil& pencil, const PencilCondition& condition);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conic/PencilOutput.h"
+#include "conic/Pencil.h"
 
 #include <map>
 #include <optional>

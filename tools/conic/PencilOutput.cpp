@@ -107,18 +107,6 @@ std::string ConditionTitle(const PencilCondition& c) {
 
 } // namespace
 
-PencilMembers MembersMeeting(const Pencil& pencil, const PencilCondition& c) {
-    switch (c.Of) {
-    case PencilCondition::Kind::Through:
-        return MembersThrough(pencil, c.Data[0], c.Data[1]);
-    case PencilCondition::Kind::TangentTo:
-        return MembersTangentTo(pencil, c.Data[0], c.Data[1], c.Data[2]);
-    case PencilCondition::Kind::CentreOn:
-        break;
-    }
-    return MembersCentredOn(pencil, c.Data[0], c.Data[1], c.Data[2]);
-}
-
 std::string PencilText(const Pencil& pencil, const std::optional<PencilCondition>& condition) {
     std::string text = "Fascio di coniche\n";
     for (const std::string& line : PencilPage(pencil)) {
