@@ -1,6 +1,8 @@
 #include "conic/PencilTexts.h"
 
 #include "conic/ConicAnalysis.h"
+#include "conic/ExactGeometry.h"
+#include "conic/ExactPlane.h"
 #include "conic/LineText.h"
 #include "conic/NumberFormat.h"
 
@@ -89,6 +91,55 @@ std::string MembersText(const PencilMembers& members, const std::string& everyMe
         texts.push_back(MemberKText(member));
     }
     return Joined(texts);
+}
+
+std::string PencilConditionTitle(const PencilCondition& c) {
+    const std::string line = ExactLineText(ExactLine{c.Data[0], c.Data[1], c.Data[2]});
+    switch (c.Of) {
+    case PencilCondition::Kind::Through:
+        return "Coniche del fascio passanti per " +
+               ExactPointText(ExactPoint{c.Data[0], c.Data[1]}) + ":";
+    case PencilCondition::Kind::TangentTo:
+        return "Coniche del fascio tangenti alla retta " + line + ":";
+    case PencilCondition::Kind::CentreOn:
+        break;
+    }
+    return "Coniche del fascio con il centro (o il vertice) sulla retta " + line + ":";
+}
+
+std::string MemberEquationText(const Pencil& pencil, const PencilMember& member) {
+    static const char* const VARIABLES[] = {"x²", "xy", "y²", "x", "y", ""};
+    if (const std::optional<ExactTerms> exact = ExactMemberTerms(pencil, member)) {
+        return ExactEquationText(*exact);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < pencil.First.size(); ++i) {
+        std::string magnitude;
+        bool negative = false;
+        if (member.K->Exact) {
+            // first + k·second has k's radicand.
+            const Surd c =
+                *Sum(RationalSurd(pencil.First[i]), Scaled(*member.K->Exact, pencil.Second[i]));
+            const int sign = SignOf(c);
+            if (sign == 0) {
+                continue;
+            }
+            negative = sign < 0 && c.P <= 0;
+            const Surd shown = negative ? Negated(c) : c;
+            magnitude = shown == RationalSurd(1) && *VARIABLES[i] ? "" : FactorText(shown);
+        } else {
+            const double c =
+                ToDouble(pencil.First[i]) + member.K->Value * ToDouble(pencil.Second[i]);
+            if (c == 0) {
+                continue;
+            }
+            negative = c < 0;
+            magnitude = RealToText(negative ? -c : c);
+        }
+        text += text.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
+        text += magnitude + VARIABLES[i];
+    }
+    return (text.empty() ? "0" : text) + " = 0";
 }
 
 std::vector<std::string> PencilPage(const Pencil& pencil) {

@@ -90,21 +90,6 @@ const char* ConditionKey(PencilCondition::Kind kind) {
     return "centre-on";
 }
 
-std::string ConditionTitle(const PencilCondition& c) {
-    const std::string line =
-        EquationText({0, 0, 0, ToDouble(c.Data[0]), ToDouble(c.Data[1]), ToDouble(c.Data[2])});
-    switch (c.Of) {
-    case PencilCondition::Kind::Through:
-        return "Coniche del fascio passanti per (" + RationalText(c.Data[0]) + " ; " +
-               RationalText(c.Data[1]) + "):";
-    case PencilCondition::Kind::TangentTo:
-        return "Coniche del fascio tangenti alla retta " + line + ":";
-    case PencilCondition::Kind::CentreOn:
-        break;
-    }
-    return "Coniche del fascio con il centro (o il vertice) sulla retta " + line + ":";
-}
-
 } // namespace
 
 std::string PencilText(const Pencil& pencil, const std::optional<PencilCondition>& condition) {
@@ -113,7 +98,7 @@ std::string PencilText(const Pencil& pencil, const std::optional<PencilCondition
         text += line + "\n";
     }
     if (condition) {
-        text += ConditionTitle(*condition) + "\n";
+        text += PencilConditionTitle(*condition) + "\n";
         const PencilMembers members = MembersMeeting(pencil, *condition);
         if (members.Every) {
             text += "  tutte le coniche del fascio\n";
@@ -121,7 +106,7 @@ std::string PencilText(const Pencil& pencil, const std::optional<PencilCondition
             text += "  nessuna\n";
         }
         for (const PencilMember& m : members.Members) {
-            text += "  " + MemberKText(m) + ": " + EquationText(MemberTerms(pencil, m)) + "\n";
+            text += "  " + MemberKText(m) + ": " + MemberEquationText(pencil, m) + "\n";
         }
     }
     return text;
