@@ -152,8 +152,10 @@ std::vector<std::string> PencilPage(const Pencil& pencil) {
     } else if (degenerate.Members.empty()) {
         page.push_back("Coniche degeneri: nessuna");
     } else {
-        page.push_back("Coniche degeneri (det = " + PolynomialText(PencilDeterminant(pencil), "k") +
-                       " = 0):");
+        const Polynomial determinant = PencilDeterminant(pencil);
+        page.push_back(determinant.Degree() > 0 ? "Coniche degeneri (det = " +
+                                                      PolynomialText(determinant, "k") + " = 0):"
+                                                : std::string("Coniche degeneri:"));
         for (const PencilMember& member : degenerate.Members) {
             page.push_back("  " + MemberKText(member) + ": " + MemberLinesText(pencil, member));
         }
