@@ -1,6 +1,7 @@
 #include "app/ConditionsMenu.h"
 
 #include "analysis/FoundConicPage.h"
+#include "app/PencilScreens.h"
 #include "conic/ConicFromAsymptotes.h"
 #include "conic/ConicFromDistances.h"
 #include "conic/ConicFromPoints.h"
@@ -76,6 +77,14 @@ struct MenuEntry {
 };
 
 constexpr std::string_view FOCI_HEADING = "ellisse o iperbole dati i fuochi e:";
+constexpr KeyCode FOCI_KEY = 8;
+// "F": letters come after the digits.
+constexpr KeyCode PENCIL_KEY = 10 + ('F' - 'A');
+
+// A menu key as the user presses it: its digit or its letter.
+std::string KeyLabel(KeyCode key) {
+    return std::string(1, static_cast<char>(key < 10 ? '0' + key : 'A' + (key - 10)));
+}
 
 std::vector<MenuEntry> MainConditions() {
     return {
@@ -111,7 +120,7 @@ std::vector<MenuEntry> MainConditions() {
           [](const Values& v) {
               return ConicFromFocusAndDirectrix(PointAt(v, 0), LineAt(v, 2), v[5]);
           }}},
-        {8, {"ellisse o iperbole dati i fuochi e a, e o un punto", {}, nullptr}},
+        {FOCI_KEY, {"ellisse o iperbole dati i fuochi e a, e o un punto", {}, nullptr}},
         {9,
          {"iperbole dati gli asintoti e un punto",
           {{"Primo asintoto a·x + b·y + c = 0", LINE},
@@ -124,6 +133,7 @@ std::vector<MenuEntry> MainConditions() {
          {"funzione omografica y = (a·x + b) / (c·x + d)",
           {{"y = (a·x + b) / (c·x + d)", {"a = ", "b = ", "c = ", "d = "}}},
           [](const Values& v) { return HomographicFunction(v[0], v[1], v[2], v[3]); }}},
+        {PENCIL_KEY, {"fascio di coniche generato da due coniche", {}, nullptr}},
     };
 }
 
@@ -182,13 +192,13 @@ void DrawMenu(Program& p, std::string_view heading, const std::vector<MenuEntry>
         row = 7;
     }
     for (const MenuEntry& entry : entries) {
-        WriteAt(p, MENU_COLUMN, row++, std::to_string(entry.Key) + "   " + Cp437(entry.Entry.Text));
+        WriteAt(p, MENU_COLUMN, row++, KeyLabel(entry.Key) + "   " + Cp437(entry.Entry.Text));
     }
     WriteAt(p, MENU_COLUMN - 2, row + 2, "ESC   " + Cp437(back));
 }
 
 // The entry of the key pressed, or none for ESC.
-const Condition* ReadEntry(Program& p, const std::vector<MenuEntry>& entries) {
+const MenuEntry* ReadEntry(Program& p, const std::vector<MenuEntry>& entries) {
     for (;;) {
         const KeyCode key = ReadKeyCode(p);
         if (key == KEY_ESC) {
@@ -196,7 +206,7 @@ const Condition* ReadEntry(Program& p, const std::vector<MenuEntry>& entries) {
         }
         for (const MenuEntry& entry : entries) {
             if (entry.Key == key) {
-                return &entry.Entry;
+                return &entry;
             }
         }
     }
@@ -251,21 +261,19 @@ std::optional<FoundConic> FindConic(Program& p, const Condition& condition) {
     }
 }
 
-// The condition chosen, or none for ESC; ESC in the foci's menu goes back to the first.
-std::optional<Condition> ChooseCondition(Program& p) {
+// The condition chosen (the pencil's entry as it is), or none for ESC; ESC in the foci's menu
+// goes back to the first.
+std::optional<MenuEntry> ChooseCondition(Program& p) {
     const std::vector<MenuEntry> main = MainConditions();
     const std::vector<MenuEntry> foci = FociConditions();
     for (;;) {
         DrawMenu(p, "", main, "tornare al menu delle opzioni");
-        const Condition* chosen = ReadEntry(p, main);
-        if (!chosen) {
-            return std::nullopt;
-        }
-        if (chosen->Solve) {
-            return *chosen;
+        const MenuEntry* chosen = ReadEntry(p, main);
+        if (!chosen || chosen->Key != FOCI_KEY) {
+            return chosen ? std::optional<MenuEntry>(*chosen) : std::nullopt;
         }
         DrawMenu(p, FOCI_HEADING, foci, "tornare alle condizioni");
-        if (const Condition* withFoci = ReadEntry(p, foci)) {
+        if (const MenuEntry* withFoci = ReadEntry(p, foci)) {
             return *withFoci;
         }
     }
@@ -275,12 +283,19 @@ std::optional<Condition> ChooseCondition(Program& p) {
 
 bool DetermineConic(Program& p) {
     for (;;) {
-        const std::optional<Condition> condition = ChooseCondition(p);
-        if (!condition) {
+        const std::optional<MenuEntry> chosen = ChooseCondition(p);
+        if (!chosen) {
             return false;
         }
-        const std::optional<FoundConic> found = FindConic(p, *condition);
-        if (found && FoundConicPage(p, condition->Text, *found)) {
+        if (chosen->Key == PENCIL_KEY && !chosen->Entry.Solve) {
+            if (StudyPencil(p)) {
+                return true;
+            }
+            continue;
+        }
+        const Condition& condition = chosen->Entry;
+        const std::optional<FoundConic> found = FindConic(p, condition);
+        if (found && FoundConicPage(p, condition.Text, *found)) {
             p.Exact = found->Terms;
             p.Matrix = MatrixOf(found->Terms);
             return true;

@@ -40,7 +40,8 @@ TEST(ConditionsMenu, ListsEveryConditionUnderItsKey) {
                         {5, 13, "8   ellisse o iperbole dati i fuochi e a, e o un punto"},
                         {5, 14, "9   iperbole dati gli asintoti e un punto"},
                         {5, 15, "0   funzione omografica y = (a·x + b) / (c·x + d)"},
-                        {3, 18, "ESC   tornare al menu delle opzioni"}}));
+                        {5, 16, "F   fascio di coniche generato da due coniche"},
+                        {3, 19, "ESC   tornare al menu delle opzioni"}}));
     EXPECT_EQ(run.Rows("foci"),
               ScreenOf({{30, 3, "DETERMINARE LA CONICA"},
                         Centred(5, "ellisse o iperbole dati i fuochi e:"),
