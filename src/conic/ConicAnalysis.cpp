@@ -125,10 +125,10 @@ void AddCentralConic(AnalysisResults& result, const ConicMatrix& m, PlanePoint c
     }
     const double directrixDistance = aSquare / c;
     result.Directrices = {PerpendicularThrough(u, Along(centre, u, directrixDistance)),
-                     PerpendicularThrough(u, Along(centre, u, -directrixDistance))};
+                          PerpendicularThrough(u, Along(centre, u, -directrixDistance))};
     result.RotationDegrees = DegreesOf(u);
-    result.Reduced = ReducedForm{hyperbola ? ReducedForm::Shape::Hyperbola : ReducedForm::Shape::Ellipse,
-                            aSquare, bSquare};
+    result.Reduced = ReducedForm{
+        hyperbola ? ReducedForm::Shape::Hyperbola : ReducedForm::Shape::Ellipse, aSquare, bSquare};
     if (hyperbola) {
         const LinePair asymptotes = AsymptoteLines(m, result.DetA33, centre);
         result.Asymptotes = {asymptotes.First, asymptotes.Second};

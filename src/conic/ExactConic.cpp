@@ -5,3 +5,22 @@ ConicMatrix MatrixOf(const ExactTerms& t) {
     const double halfD = ToDouble(t[3] / 2), halfE = ToDouble(t[4] / 2), f = ToDouble(t[5]);
     return {a, halfB, halfD, halfB, c, halfE, halfD, halfE, f};
 }
+
+Rational ValueAt(const ExactTerms& t, const Rational& x, const Rational& y) {
+    return t[0] * x * x + t[1] * x * y + t[2] * y * y + t[3] * x + t[4] * y + t[5];
+}
+
+Rational ExactMatrixDet(const ExactTerms& t) {
+    const Rational a11 = t[0], a12 = t[1] / 2, a13 = t[3] / 2;
+    const Rational a22 = t[2], a23 = t[4] / 2, a33 = t[5];
+    return a11 * (a22 * a33 - a23 * a23) - a12 * (a12 * a33 - a23 * a13) +
+           a13 * (a12 * a23 - a22 * a13);
+}
+
+Rational ExactDetA33(const ExactTerms& t) {
+    return t[0] * t[2] - t[1] * t[1] / 4;
+}
+
+bool IsParabola(const ExactTerms& t) {
+    return ExactDetA33(t) == 0 && ExactMatrixDet(t) != 0;
+}

@@ -149,6 +149,18 @@ std::optional<Surd> Product(const Surd& x, const Surd& y) {
     return product.Q == 0 ? RationalSurd(product.P) : product;
 }
 
+std::optional<Surd> Quotient(const Surd& x, const Surd& y) {
+    if (y.IsRational()) {
+        return y.P == 0 ? std::nullopt : std::optional<Surd>{Scaled(x, 1 / y.P)};
+    }
+    // Times the conjugate: (p + q√r)(p - q√r) = p² - q²r, never 0 for a square-free r > 1.
+    const auto top = Product(x, Surd{y.P, -y.Q, y.R});
+    if (!top) {
+        return std::nullopt;
+    }
+    return Scaled(*top, 1 / (y.P * y.P - y.Q * y.Q * Rational(y.R)));
+}
+
 Surd Negated(const Surd& x) {
     return {-x.P, -x.Q, x.R};
 }

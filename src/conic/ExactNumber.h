@@ -39,6 +39,8 @@ std::optional<Surd> SquareRootOf(const Rational& value);
 // Sums and products stay in the form when both have the same radicand (or one is rational).
 std::optional<Surd> Sum(const Surd& x, const Surd& y);
 std::optional<Surd> Product(const Surd& x, const Surd& y);
+// None for a quotient by 0 or where the radicands differ.
+std::optional<Surd> Quotient(const Surd& x, const Surd& y);
 Surd Negated(const Surd& x);
 Surd Scaled(const Surd& x, const Rational& factor);
 
