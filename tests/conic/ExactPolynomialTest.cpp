@@ -1,0 +1,110 @@
+#include "conic/ExactPolynomial.h"
+
+#include "conic/ExactLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Polynomial Of(std::vector<Rational> terms) {
+    return Polynomial(std::move(terms));
+}
+
+TEST(Primitive, ClearsDenominatorsAndCommonFactorsWithTheFirstTermPositive) {
+    const struct {
+        Polynomial Given;
+        const char* Text;
+    } cases[] = {
+        {Of({-24, 2, 2}), "x² + x - 12"},
+        {Of({Rational(1, 2), Rational(-1, 3), Rational(-1, 6)}), "x² + 2x - 3"},
+        {Of({4, -6}), "3x - 2"},
+        {Of({Rational(-5, 7)}), "1"},
+        {Of({}), "0"},
+        {Of({0, 0, Rational(3, 4)}), "x²"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PolynomialText(Primitive(c.Given), "x"), c.Text);
+    }
+    EXPECT_EQ(PolynomialText(Of({Rational(-1, 2), 0, Rational(1, 3)}), "m"), "1/3·m² - 1/2");
+}
+
+TEST(ParametricText, BracketsTheCoefficientsWithMoreThanOneTerm) {
+    const Polynomial m = Variable();
+    const struct {
+        ParametricQuadratic Given;
+        const char* Text;
+    } cases[] = {
+        {{Polynomial(1), Polynomial() - m, Polynomial(1)}, "x² - mx + 1"},
+        {{m * m - Polynomial(4), Polynomial(4) * m - Polynomial(2), m * m + Polynomial(1)},
+         "(m² + 1)x² + (4m - 2)x + m² - 4"},
+        {{Polynomial(-1), Polynomial(2) - Polynomial(2) * m, Polynomial(1) - m * m},
+         "-(m² - 1)x² - (2m - 2)x - 1"},
+        {{Polynomial(), Polynomial(), Polynomial()}, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParametricText(c.Given, "x", "m"), c.Text);
+    }
+    // Scaled as one: 1/2 x² - m/4 x becomes 2x² - mx.
+    const ParametricQuadratic halves{Polynomial(), Polynomial(Rational(-1, 4)) * m,
+                                     Polynomial(Rational(1, 2))};
+    EXPECT_EQ(ParametricText(Primitive(halves), "x", "m"), "2x² - mx");
+}
+
+TEST(RealRoots, GivesTheRootsExactlyWithThePlusRootFirst) {
+    const auto texts = [](const Polynomial& p) {
+        std::string text;
+        for (const ExactReal& root : RealRoots(p)) {
+            text += (text.empty() ? "" : " ") + ExactText(root);
+        }
+        return text;
+    };
+    EXPECT_EQ(texts(Of({-12, 1, 1})), "3 -4");
+    EXPECT_EQ(texts(Of({-1, -2, 1})), "1 + √2 1 - √2");
+    EXPECT_EQ(texts(Of({1, 2, 1})), "-1");
+    EXPECT_EQ(texts(Of({1, 0, 1})), "");
+    EXPECT_EQ(texts(Of({3, 2})), "-3/2");
+    EXPECT_EQ(texts(Of({3})), "");
+    // A discriminant whose root has no exact form: decimals.
+    const Integer big = Integer("1000000007") * Integer("998244353");
+    const std::vector<ExactReal> roots = RealRoots(Of({Rational(-big), 0, 1}));
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_FALSE(roots[0].Exact);
+    EXPECT_NEAR(roots[0].Decimal, std::sqrt(ToDouble(Rational(big))), 1e-3);
+}
+
+TEST(ExactLineText, WritesTheExplicitFormAsAStudentDoes) {
+    const Surd rootTwo{0, 1, 2};
+    const struct {
+        ExactLine Line;
+        const char* Text;
+    } cases[] = {
+        {ExactOf(RationalLine{2, -1, -1}), "y = 2x - 1"},
+        {ExactOf(RationalLine{1, -1, 0}), "y = x"},
+        {ExactOf(RationalLine{1, 1, -2}), "y = -x + 2"},
+        {ExactOf(RationalLine{2, 0, -3}), "x = 3/2"},
+        {ExactOf(RationalLine{0, 2, 1}), "y = -1/2"},
+        {ExactOf(RationalLine{1, -2, -6}), "y = 1/2·x - 3"},
+        {{ExactOf(rootTwo), ExactOf(-1), ExactOf(Surd{-1, 1, 2})}, "y = √2·x - 1 + √2"},
+        {{ExactOf(Surd{1, 1, 2}), ExactOf(-1), ExactOf(0)}, "y = (1 + √2)x"},
+        {{ExactReal{0.5, std::nullopt}, ExactOf(-1), ExactOf(1)}, "y = 0.5·x + 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExactLineText(c.Line), c.Text);
+    }
+}
+
+TEST(ExactReal, KeepsTheFormThroughQuotientsAndFallsBackToDecimals) {
+    // 1 / (1 + √2) = √2 - 1.
+    const ExactReal quotient = ExactOf(1) / ExactOf(Surd{1, 1, 2});
+    EXPECT_EQ(ValueText(quotient), "-1 + √2 ≈ 0.41421356237");
+    EXPECT_EQ(ValueText(ExactOf(Rational(32, 3))), "32/3 ≈ 10.666666667");
+    EXPECT_EQ(ValueText(ExactOf(-4)), "-4");
+    // Different radicands leave the form; the decimal goes on.
+    const ExactReal mixed = ExactOf(Surd{0, 1, 2}) + ExactOf(Surd{0, 1, 3});
+    EXPECT_FALSE(mixed.Exact);
+    EXPECT_DOUBLE_EQ(mixed.Decimal, std::sqrt(2.0) + std::sqrt(3.0));
+    EXPECT_EQ(SignOf(ExactOf(Surd{1, -1, 2})), -1);
+    EXPECT_EQ(SignOf(Magnitude(ExactOf(Surd{1, -1, 2}))), 1);
+}
+
+} // namespace
