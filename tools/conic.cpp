@@ -6,6 +6,8 @@
 #include "conic/ConicJson.h"
 #include "conic/ConicText.h"
 #include "conic/CurvePaths.h"
+#include "conic/ExactConic.h"
+#include "conic/LineOutput.h"
 
 #include <iostream>
 
@@ -21,8 +23,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     const AnalysisResults elements = AnalyseMatrix(MatrixOf(options.Terms));
-    std::cout << (options.Json ? ConicJson(options.Terms, elements)
-                               : ConicReportText(options.Terms, elements))
+    // The coefficients' doubles, exactly, until they are read as exact numbers.
+    const ExactTerms exact = ExactTermsOf(MatrixOf(options.Terms));
+    std::cout << (options.Json
+                      ? WithLineKeys(ConicJson(options.Terms, elements), exact, options.Lines)
+                      : ConicReportText(options.Terms, elements) +
+                            LineReportText(exact, options.Lines))
               << std::flush;
     if (!options.FigurePath) {
         return 0;

@@ -24,3 +24,9 @@ Rational ExactDetA33(const ExactTerms& t) {
 bool IsParabola(const ExactTerms& t) {
     return ExactDetA33(t) == 0 && ExactMatrixDet(t) != 0;
 }
+
+ExactTerms ExactTermsOf(const ConicMatrix& m) {
+    // A double converts to a rational exactly, and doubling it is exact too.
+    return {Rational(m.a11),     Rational(m.a12) * 2, Rational(m.a22),
+            Rational(m.a13) * 2, Rational(m.a23) * 2, Rational(m.a33)};
+}

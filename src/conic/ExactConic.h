@@ -20,3 +20,6 @@ Rational ExactDetA33(const ExactTerms& terms);
 
 // A parabola, not a degenerate one: the quadratic part's determinant alone is 0.
 bool IsParabola(const ExactTerms& terms);
+
+// The exact values of the matrix's finite doubles, for a conic not typed exactly.
+ExactTerms ExactTermsOf(const ConicMatrix& m);

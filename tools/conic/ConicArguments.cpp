@@ -137,6 +137,10 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             }
             options.FigurePath = std::string(value);
             options.Format = *format;
+        } else if (IsLineOption(name) && equals != std::string_view::npos) {
+            if (const auto error = AddLineOption(name, value, options.Lines)) {
+                return *error;
+            }
         } else if (name == "--window" && equals != std::string_view::npos) {
             options.Window = WindowOf(value);
             if (!options.Window) {
@@ -211,7 +215,8 @@ std::string ConicToolUsage() {
             "(default 800x800)\n"
             "  --show=LIST        add any of axes, asymptotes, foci, directrices, grid\n"
             "  --bare             the conic alone, the window filling the whole figure\n"
-            "  --help             this text\n"
+         << LineOptionsUsage()
+         << "  --help             this text\n"
             "\n"
             "Exit codes: 0 done; 1 the figure could not be written; 2 bad arguments.\n";
     return text.str();

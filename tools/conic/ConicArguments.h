@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conic/ConicTypes.h"
+#include "conic/LineArguments.h"
 
 #include <array>
 #include <optional>
@@ -43,6 +44,7 @@ struct ConicToolOptions {
     int Width = 800, Height = 800;
     FigureLayers Show;
     bool Bare = false;
+    LineRequests Lines;
 };
 
 // The options, or the one line that says what is wrong with them.

@@ -109,3 +109,19 @@ std::string ConicJson(const Coefficients& t, const AnalysisResults& e) {
         true);
     return json + "}\n";
 }
+
+std::string JsonNumber(double value) {
+    return Number(value);
+}
+
+std::string JsonPoint(PlanePoint point) {
+    return Point(point);
+}
+
+std::string JsonLine(LineCoeffs line) {
+    return Line(line);
+}
+
+std::string JsonString(const std::string& text) {
+    return String(text);
+}

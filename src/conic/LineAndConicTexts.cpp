@@ -1,0 +1,203 @@
+#include "conic/LineAndConicTexts.h"
+
+#include "conic/ElementTexts.h"
+#include "conic/LineText.h"
+
+namespace {
+
+bool IsRational(const ExactReal& x) {
+    return x.Exact && x.Exact->IsRational();
+}
+
+bool IsRational(const ExactLine& line) {
+    return IsRational(line.A) && IsRational(line.B) && IsRational(line.C);
+}
+
+std::string LineValueText(const ExactLine& line) {
+    const std::string exact = ExactLineText(line);
+    return IsRational(line) ? exact : exact + "   ≈ " + LineEquationText(DecimalOf(line));
+}
+
+// " + 3", " - 1/2", "" for 0: what follows a variable.
+std::string OffsetText(const Rational& value) {
+    if (value == 0) {
+        return "";
+    }
+    return (value < 0 ? " - " : " + ") + RationalText(value < 0 ? Rational(-value) : value);
+}
+
+std::string EquationText(const Polynomial& p, const char* variable) {
+    return PolynomialText(p, variable) + " = 0";
+}
+
+// Delta of a resolvent, or what stands in its place.
+std::string DiscriminantText(const Polynomial& resolvent) {
+    switch (resolvent.Degree()) {
+    case 2:
+        return "Delta = " + RationalText(DiscriminantOf(resolvent));
+    case 1:
+        return "equazione di primo grado";
+    case 0:
+        return "equazione impossibile";
+    default:
+        return "l'equazione è un'identità";
+    }
+}
+
+const char* ParallelWords(const ExactTerms& conic) {
+    return IsParabola(conic) ? "all'asse della parabola" : "a un asintoto";
+}
+
+void AddTangents(std::vector<std::string>& lines, const std::vector<Tangent>& tangents) {
+    lines.push_back(tangents.size() == 1 ? "tangente:" : "tangenti:");
+    for (const Tangent& tangent : tangents) {
+        lines.push_back("  " + LineValueText(tangent.Line));
+        lines.push_back("    punto di contatto " + PointValueText(tangent.Contact));
+    }
+}
+
+// The resolvent with the parameter, Delta = 0 in it, its solutions and those that give a
+// line parallel to an asymptote or to the axis.
+void AddWorking(std::vector<std::string>& lines, const ExactTerms& conic,
+                const PencilWorking& working, const char* parameter) {
+    const char* variable = working.Pencil.Vertical ? "y" : "x";
+    lines.push_back(
+        "equazione risolvente: " + ParametricText(working.Resolvent, variable, parameter) + " = 0");
+    lines.push_back("Delta = 0:  " + PolynomialText(working.Discriminant, parameter) + " = 0");
+    if (working.Roots.empty() && working.ParallelRoots.empty()) {
+        lines.push_back("nessuna soluzione reale");
+    }
+    for (const ExactReal& root : working.Roots) {
+        lines.push_back(std::string(parameter) + " = " + ValueText(root));
+    }
+    for (const ExactReal& root : working.ParallelRoots) {
+        lines.push_back(std::string(parameter) + " = " + ValueText(root) +
+                        ": la retta è parallela " + ParallelWords(conic) + ", non è tangente");
+    }
+}
+
+// y - y0 = m·(x - x0) with the point's numbers.
+std::string PencilThroughText(const Rational& x0, const Rational& y0) {
+    return "y" + OffsetText(-y0) + " = " + (x0 == 0 ? "m·x" : "m·(x" + OffsetText(-x0) + ")");
+}
+
+// y = m x + q with the direction's slope, or x = q.
+std::string PencilOfDirectionText(const PencilLine& pencil) {
+    if (pencil.Vertical) {
+        return "x = q";
+    }
+    const ExactReal slope = ExactOf(pencil.Slope.At(0));
+    const std::string line = ExactLineText({slope, ExactOf(-1), ExactOf(0)});
+    return line == "y = 0" ? "y = q" : line + " + q";
+}
+
+} // namespace
+
+const char* PositionTitle(LinePosition position) {
+    switch (position) {
+    case LinePosition::Secant:
+        return "SECANTE";
+    case LinePosition::Tangent:
+        return "TANGENTE";
+    case LinePosition::External:
+        return "ESTERNA";
+    case LinePosition::SecantOnePoint:
+        return "SECANTE IN UN SOLO PUNTO";
+    case LinePosition::Contained:
+        return "LA RETTA APPARTIENE ALLA CONICA";
+    case LinePosition::None:
+        break;
+    }
+    return "NESSUN PUNTO IN COMUNE";
+}
+
+std::string PointValueText(const ExactPoint& point) {
+    if (!point.X.Exact || !point.Y.Exact) {
+        return PointText(DecimalOf(point));
+    }
+    const std::string exact = ExactPointText(point);
+    return IsRational(point.X) && IsRational(point.Y) ? exact
+                                                      : exact + " ≈ " + PointText(DecimalOf(point));
+}
+
+std::vector<std::string> LinePositionLines(const ExactTerms& conic, const RationalLine& line) {
+    const LineIntersection result = IntersectLine(conic, line);
+    std::vector<std::string> lines{
+        "retta: " + LineEquationText(DecimalOf(ExactOf(line))),
+        "equazione risolvente: " + EquationText(result.Resolvent, result.InY ? "y" : "x"),
+        DiscriminantText(result.Resolvent),
+        std::string("posizione: ") + PositionTitle(result.Position),
+    };
+    if (!result.Points.empty()) {
+        lines.push_back(result.Points.size() == 1 ? "punto in comune:" : "punti in comune:");
+    }
+    for (const ExactPoint& point : result.Points) {
+        lines.push_back("  " + PointValueText(point));
+    }
+    if (result.Chord) {
+        lines.push_back("lunghezza della corda = " + ValueText(*result.Chord));
+    }
+    if (result.SegmentArea) {
+        lines.push_back("area del segmento parabolico = 4/3 del triangolo inscritto = " +
+                        ValueText(*result.SegmentArea));
+    }
+    return lines;
+}
+
+std::vector<std::string> TangentsFromPointLines(const ExactTerms& conic, const Rational& x0,
+                                                const Rational& y0) {
+    std::vector<std::string> lines{"punto: P" + ExactPointText({ExactOf(x0), ExactOf(y0)})};
+    if (!HasTangents(conic)) {
+        lines.push_back("le tangenti non sono definite per questa conica");
+        return lines;
+    }
+    const TangentsFromPoint result = TangentsThrough(conic, x0, y0);
+    if (result.Place == PointPlace::On) {
+        lines.push_back("il punto appartiene alla conica");
+        lines.push_back("tangente (per sdoppiamento): " +
+                        LineValueText(result.Tangents.front().Line));
+        return lines;
+    }
+    lines.push_back("fascio di rette per P: " + PencilThroughText(x0, y0));
+    AddWorking(lines, conic, *result.Working, "m");
+    const LineIntersection& vertical = *result.Vertical;
+    lines.push_back("retta verticale x = " + RationalText(x0) + ": " +
+                    EquationText(vertical.Resolvent, "y") + ", " +
+                    DiscriminantText(vertical.Resolvent) + ": " +
+                    (vertical.Position == LinePosition::Tangent ? "tangente" : "non tangente"));
+    if (result.Place == PointPlace::Inside) {
+        lines.push_back("nessuna tangente: il punto è interno alla conica");
+        return lines;
+    }
+    AddTangents(lines, result.Tangents);
+    if (result.OtherParallel) {
+        lines.push_back(std::string("una sola tangente: l'altra retta sarebbe parallela ") +
+                        ParallelWords(conic));
+    }
+    return lines;
+}
+
+std::vector<std::string> TangentsParallelLines(const ExactTerms& conic,
+                                               const RationalLine& direction) {
+    std::vector<std::string> lines{
+        "direzione: " +
+        LineEquationText(DecimalOf(ExactOf(RationalLine{direction.A, direction.B, 0})))};
+    if (!HasTangents(conic)) {
+        lines.push_back("le tangenti non sono definite per questa conica");
+        return lines;
+    }
+    const TangentsOfDirection result = TangentsParallelTo(conic, direction);
+    if (result.Asymptotic) {
+        lines.push_back(std::string("nessuna tangente: la direzione è parallela ") +
+                        ParallelWords(conic));
+        return lines;
+    }
+    lines.push_back("fascio di rette parallele: " + PencilOfDirectionText(result.Working->Pencil));
+    AddWorking(lines, conic, *result.Working, "q");
+    if (result.Tangents.empty()) {
+        lines.push_back("nessuna tangente in questa direzione");
+        return lines;
+    }
+    AddTangents(lines, result.Tangents);
+    return lines;
+}
