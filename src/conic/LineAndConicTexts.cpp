@@ -48,12 +48,20 @@ const char* ParallelWords(const ExactTerms& conic) {
     return IsParabola(conic) ? "all'asse della parabola" : "a un asintoto";
 }
 
-void AddTangents(std::vector<std::string>& lines, const std::vector<Tangent>& tangents) {
-    lines.push_back(tangents.size() == 1 ? "tangente:" : "tangenti:");
+void AddToDrawing(LinePage& page, const std::vector<Tangent>& tangents) {
     for (const Tangent& tangent : tangents) {
-        lines.push_back("  " + LineValueText(tangent.Line));
-        lines.push_back("    punto di contatto " + PointValueText(tangent.Contact));
+        page.Lines.push_back(DecimalOf(tangent.Line));
+        page.Points.push_back(DecimalOf(tangent.Contact));
     }
+}
+
+void AddTangents(LinePage& page, const std::vector<Tangent>& tangents) {
+    page.Text.push_back(tangents.size() == 1 ? "tangente:" : "tangenti:");
+    for (const Tangent& tangent : tangents) {
+        page.Text.push_back("  " + LineValueText(tangent.Line));
+        page.Text.push_back("    punto di contatto " + PointValueText(tangent.Contact));
+    }
+    AddToDrawing(page, tangents);
 }
 
 // The resolvent with the parameter, Delta = 0 in it, its solutions and those that give a
@@ -120,84 +128,88 @@ std::string PointValueText(const ExactPoint& point) {
                                                       : exact + " ≈ " + PointText(DecimalOf(point));
 }
 
-std::vector<std::string> LinePositionLines(const ExactTerms& conic, const RationalLine& line) {
+LinePage LinePositionPage(const ExactTerms& conic, const RationalLine& line) {
     const LineIntersection result = IntersectLine(conic, line);
-    std::vector<std::string> lines{
-        "retta: " + LineEquationText(DecimalOf(ExactOf(line))),
+    LinePage page;
+    page.Lines = {DecimalOf(ExactOf(line))};
+    page.Text = {
+        "retta: " + LineEquationText(page.Lines.front()),
         "equazione risolvente: " + EquationText(result.Resolvent, result.InY ? "y" : "x"),
         DiscriminantText(result.Resolvent),
         std::string("posizione: ") + PositionTitle(result.Position),
     };
     if (!result.Points.empty()) {
-        lines.push_back(result.Points.size() == 1 ? "punto in comune:" : "punti in comune:");
+        page.Text.push_back(result.Points.size() == 1 ? "punto in comune:" : "punti in comune:");
     }
     for (const ExactPoint& point : result.Points) {
-        lines.push_back("  " + PointValueText(point));
+        page.Text.push_back("  " + PointValueText(point));
+        page.Points.push_back(DecimalOf(point));
     }
     if (result.Chord) {
-        lines.push_back("lunghezza della corda = " + ValueText(*result.Chord));
+        page.Text.push_back("lunghezza della corda = " + ValueText(*result.Chord));
     }
     if (result.SegmentArea) {
-        lines.push_back("area del segmento parabolico = 4/3 del triangolo inscritto = " +
-                        ValueText(*result.SegmentArea));
+        page.Text.push_back("area del segmento parabolico = 4/3 del triangolo inscritto = " +
+                            ValueText(*result.SegmentArea));
     }
-    return lines;
+    return page;
 }
 
-std::vector<std::string> TangentsFromPointLines(const ExactTerms& conic, const Rational& x0,
-                                                const Rational& y0) {
-    std::vector<std::string> lines{"punto: P" + ExactPointText({ExactOf(x0), ExactOf(y0)})};
+LinePage TangentsFromPointPage(const ExactTerms& conic, const Rational& x0, const Rational& y0) {
+    LinePage page;
+    page.Text = {"punto: P" + ExactPointText({ExactOf(x0), ExactOf(y0)})};
     if (!HasTangents(conic)) {
-        lines.push_back("le tangenti non sono definite per questa conica");
-        return lines;
+        page.Text.push_back("le tangenti non sono definite per questa conica");
+        return page;
     }
     const TangentsFromPoint result = TangentsThrough(conic, x0, y0);
     if (result.Place == PointPlace::On) {
-        lines.push_back("il punto appartiene alla conica");
-        lines.push_back("tangente (per sdoppiamento): " +
-                        LineValueText(result.Tangents.front().Line));
-        return lines;
+        page.Text.push_back("il punto appartiene alla conica");
+        page.Text.push_back("tangente (per sdoppiamento): " +
+                            LineValueText(result.Tangents.front().Line));
+        AddToDrawing(page, result.Tangents);
+        return page;
     }
-    lines.push_back("fascio di rette per P: " + PencilThroughText(x0, y0));
-    AddWorking(lines, conic, *result.Working, "m");
+    page.Text.push_back("fascio di rette per P: " + PencilThroughText(x0, y0));
+    AddWorking(page.Text, conic, *result.Working, "m");
     const LineIntersection& vertical = *result.Vertical;
-    lines.push_back("retta verticale x = " + RationalText(x0) + ": " +
-                    EquationText(vertical.Resolvent, "y") + ", " +
-                    DiscriminantText(vertical.Resolvent) + ": " +
-                    (vertical.Position == LinePosition::Tangent ? "tangente" : "non tangente"));
+    page.Text.push_back("retta verticale x = " + RationalText(x0) + ": " +
+                        EquationText(vertical.Resolvent, "y") + ", " +
+                        DiscriminantText(vertical.Resolvent) + ": " +
+                        (vertical.Position == LinePosition::Tangent ? "tangente" : "non tangente"));
     if (result.Place == PointPlace::Inside) {
-        lines.push_back("nessuna tangente: il punto è interno alla conica");
-        return lines;
+        page.Text.push_back("nessuna tangente: il punto è interno alla conica");
+        return page;
     }
-    AddTangents(lines, result.Tangents);
+    AddTangents(page, result.Tangents);
     if (result.OtherParallel) {
-        lines.push_back(std::string("una sola tangente: l'altra retta sarebbe parallela ") +
-                        ParallelWords(conic));
+        page.Text.push_back(std::string("una sola tangente: l'altra retta sarebbe parallela ") +
+                            ParallelWords(conic));
     }
-    return lines;
+    return page;
 }
 
-std::vector<std::string> TangentsParallelLines(const ExactTerms& conic,
-                                               const RationalLine& direction) {
-    std::vector<std::string> lines{
-        "direzione: " +
-        LineEquationText(DecimalOf(ExactOf(RationalLine{direction.A, direction.B, 0})))};
+LinePage TangentsParallelPage(const ExactTerms& conic, const RationalLine& direction) {
+    LinePage page;
+    page.Text = {"direzione: " +
+                 LineEquationText(DecimalOf(ExactOf(RationalLine{direction.A, direction.B, 0})))};
     if (!HasTangents(conic)) {
-        lines.push_back("le tangenti non sono definite per questa conica");
-        return lines;
+        page.Text.push_back("le tangenti non sono definite per questa conica");
+        return page;
     }
     const TangentsOfDirection result = TangentsParallelTo(conic, direction);
     if (result.Asymptotic) {
-        lines.push_back(std::string("nessuna tangente: la direzione è parallela ") +
-                        ParallelWords(conic));
-        return lines;
+        page.Text.push_back(std::string("nessuna tangente: la direzione è parallela ") +
+                            ParallelWords(conic));
+        return page;
     }
-    lines.push_back("fascio di rette parallele: " + PencilOfDirectionText(result.Working->Pencil));
-    AddWorking(lines, conic, *result.Working, "q");
+    page.Text.push_back("fascio di rette parallele: " +
+                        PencilOfDirectionText(result.Working->Pencil));
+    AddWorking(page.Text, conic, *result.Working, "q");
     if (result.Tangents.empty()) {
-        lines.push_back("nessuna tangente in questa direzione");
-        return lines;
+        page.Text.push_back("nessuna tangente in questa direzione");
+        return page;
     }
-    AddTangents(lines, result.Tangents);
-    return lines;
+    AddTangents(page, result.Tangents);
+    return page;
 }

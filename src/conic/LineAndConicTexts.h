@@ -11,18 +11,23 @@
 // as the full edition's pages and the conic tool show them: exact values where they have
 // the form p + q√r, each followed by its decimal when it is not an integer.
 
+// A page: its text, and what the drawing shows with it.
+struct LinePage {
+    std::vector<std::string> Text;
+    std::vector<LineCoeffs> Lines;  // the line, or the tangents
+    std::vector<PlanePoint> Points; // the common points, or the points of tangency
+};
+
 // The line, the resolvent, Delta, the position, the common points, the chord and the
 // parabolic segment.
-std::vector<std::string> LinePositionLines(const ExactTerms& conic, const RationalLine& line);
+LinePage LinePositionPage(const ExactTerms& conic, const RationalLine& line);
 
 // The point, then the one tangent of a point on the conic, or the pencil's working and the
 // tangents, or the words that say there are none or that they are not defined.
-std::vector<std::string> TangentsFromPointLines(const ExactTerms& conic, const Rational& x0,
-                                                const Rational& y0);
+LinePage TangentsFromPointPage(const ExactTerms& conic, const Rational& x0, const Rational& y0);
 
 // The direction, the pencil of its parallels and its working, and the tangents.
-std::vector<std::string> TangentsParallelLines(const ExactTerms& conic,
-                                               const RationalLine& direction);
+LinePage TangentsParallelPage(const ExactTerms& conic, const RationalLine& direction);
 
 // "SECANTE", "TANGENTE", ...
 const char* PositionTitle(LinePosition position);

@@ -9,9 +9,9 @@
 
 namespace {
 
-std::string Page(const char* title, const std::vector<std::string>& lines) {
+std::string Page(const char* title, const LinePage& page) {
     std::string text = std::string("\n") + title + "\n";
-    for (const std::string& line : lines) {
+    for (const std::string& line : page.Text) {
         text += line + "\n";
     }
     return text;
@@ -140,16 +140,16 @@ std::string LineReportText(const ExactTerms& conic, const LineRequests& requests
     std::string text;
     if (requests.Line) {
         text += Page("Posizione di una retta rispetto alla conica",
-                     LinePositionLines(conic, *requests.Line));
+                     LinePositionPage(conic, *requests.Line));
     }
     if (requests.TangentsFrom) {
         text +=
-            Page("Tangenti da un punto", TangentsFromPointLines(conic, (*requests.TangentsFrom)[0],
-                                                                (*requests.TangentsFrom)[1]));
+            Page("Tangenti da un punto", TangentsFromPointPage(conic, (*requests.TangentsFrom)[0],
+                                                               (*requests.TangentsFrom)[1]));
     }
     if (requests.TangentsParallel) {
         text += Page("Tangenti parallele a una retta",
-                     TangentsParallelLines(conic, *requests.TangentsParallel));
+                     TangentsParallelPage(conic, *requests.TangentsParallel));
     }
     return text;
 }
