@@ -3,6 +3,7 @@
 #include "analysis/Classification.h"
 #include "app/CoefficientScreens.h"
 #include "app/Credits.h"
+#include "app/LineAndConicMenu.h"
 #include "gfxconfig/GraphicsOptions.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "platform/AdapterNumbers.h"
@@ -41,12 +42,15 @@ void DrawOptionsMenu(Program& p) {
     for (const MenuLine& line : OPTIONS_MENU) {
         WriteAt(p, line.Column, line.Row, line.Text);
     }
+    if (p.FullEdition) {
+        WriteAt(p, 5, 22, "8   retta e conica: intersezioni e tangenti");
+    }
 }
 
 KeyCode ReadMenuChoice(Program& p) {
     for (;;) {
         KeyCode key = ReadKeyCode(p);
-        if (key <= 6 || key == KEY_ENTER || key == KEY_ESC) {
+        if (key <= 6 || key == KEY_ENTER || key == KEY_ESC || (key == 8 && p.FullEdition)) {
             return key;
         }
     }
@@ -144,6 +148,9 @@ void OptionsMenu(Program& p) {
         case 6:
         case KEY_ESC:
             p.QuitFlag = true;
+            break;
+        case 8:
+            LineAndConicMenu(p);
             break;
         default:
             break;

@@ -89,6 +89,13 @@ std::optional<Rational> ParseRational(std::string_view text, DecimalMark marks) 
     return negative ? Rational(-value) : value;
 }
 
+Rational ShownRational(double value) {
+    if (const auto shown = ParseRational(NumberText(value))) {
+        return *shown;
+    }
+    return Rational(value);
+}
+
 double ToDouble(const Rational& value) {
     return value.convert_to<double>();
 }

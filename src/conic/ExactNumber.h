@@ -19,6 +19,10 @@ std::optional<Rational> ParseRational(std::string_view text,
 // The nearest double.
 double ToDouble(const Rational& value);
 
+// A number read into a double, exactly as the program writes it (so the decimals typed, not
+// the binary value's); the double's own value where that text does not read back.
+Rational ShownRational(double value);
+
 // "3", "-1/4", as a student writes a fraction.
 std::string RationalText(const Rational& value);
 

@@ -50,8 +50,8 @@ const char* ParallelWords(const ExactTerms& conic) {
 
 void AddToDrawing(LinePage& page, const std::vector<Tangent>& tangents) {
     for (const Tangent& tangent : tangents) {
-        page.Lines.push_back(DecimalOf(tangent.Line));
-        page.Points.push_back(DecimalOf(tangent.Contact));
+        page.Figure.Lines.push_back(DecimalOf(tangent.Line));
+        page.Figure.Points.push_back(DecimalOf(tangent.Contact));
     }
 }
 
@@ -131,9 +131,9 @@ std::string PointValueText(const ExactPoint& point) {
 LinePage LinePositionPage(const ExactTerms& conic, const RationalLine& line) {
     const LineIntersection result = IntersectLine(conic, line);
     LinePage page;
-    page.Lines = {DecimalOf(ExactOf(line))};
+    page.Figure.Lines = {DecimalOf(ExactOf(line))};
     page.Text = {
-        "retta: " + LineEquationText(page.Lines.front()),
+        "retta: " + LineEquationText(page.Figure.Lines.front()),
         "equazione risolvente: " + EquationText(result.Resolvent, result.InY ? "y" : "x"),
         DiscriminantText(result.Resolvent),
         std::string("posizione: ") + PositionTitle(result.Position),
@@ -143,7 +143,7 @@ LinePage LinePositionPage(const ExactTerms& conic, const RationalLine& line) {
     }
     for (const ExactPoint& point : result.Points) {
         page.Text.push_back("  " + PointValueText(point));
-        page.Points.push_back(DecimalOf(point));
+        page.Figure.Points.push_back(DecimalOf(point));
     }
     if (result.Chord) {
         page.Text.push_back("lunghezza della corda = " + ValueText(*result.Chord));

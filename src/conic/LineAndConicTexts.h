@@ -11,11 +11,16 @@
 // as the full edition's pages and the conic tool show them: exact values where they have
 // the form p + q√r, each followed by its decimal when it is not an integer.
 
-// A page: its text, and what the drawing shows with it.
-struct LinePage {
-    std::vector<std::string> Text;
+// What the drawing shows over the conic after a page.
+struct LineFigure {
     std::vector<LineCoeffs> Lines;  // the line, or the tangents
     std::vector<PlanePoint> Points; // the common points, or the points of tangency
+};
+
+// A page: its text and its figure.
+struct LinePage {
+    std::vector<std::string> Text;
+    LineFigure Figure;
 };
 
 // The line, the resolvent, Delta, the position, the common points, the chord and the

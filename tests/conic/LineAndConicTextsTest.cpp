@@ -26,11 +26,11 @@ TEST(LinePositionPage, WritesTheWorkingOfEachKindOfResolvent) {
 
 TEST(LinePositionPage, GivesTheDrawingTheLineAndItsPoints) {
     const LinePage page = LinePositionPage({1, 0, 0, 0, -1, 0}, {0, 1, -4});
-    ASSERT_EQ(page.Lines.size(), 1u);
-    EXPECT_EQ(page.Lines[0].b, 1);
-    EXPECT_EQ(page.Lines[0].c, -4);
-    ASSERT_EQ(page.Points.size(), 2u);
-    EXPECT_EQ(page.Points[1].X, -2);
+    ASSERT_EQ(page.Figure.Lines.size(), 1u);
+    EXPECT_EQ(page.Figure.Lines[0].b, 1);
+    EXPECT_EQ(page.Figure.Lines[0].c, -4);
+    ASSERT_EQ(page.Figure.Points.size(), 2u);
+    EXPECT_EQ(page.Figure.Points[1].X, -2);
     EXPECT_EQ(page.Text.back(),
               "area del segmento parabolico = 4/3 del triangolo inscritto = 32/3 ≈ 10.666666667");
 }
