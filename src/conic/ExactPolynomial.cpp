@@ -55,13 +55,6 @@ std::string SumText(const std::vector<Term>& terms) {
     return text.empty() ? "0" : text;
 }
 
-Integer Gcd(Integer x, Integer y) {
-    while (y != 0) {
-        x = std::exchange(y, x % y);
-    }
-    return x;
-}
-
 // Every coefficient of x²'s, then x's, then the constant's, each highest power first.
 std::vector<Rational> ReadingOrder(const ParametricQuadratic& q) {
     std::vector<Rational> values;
@@ -156,13 +149,13 @@ Rational PrimitiveFactor(const std::vector<Rational>& valuesInOrder) {
     Integer denominators = 1;
     for (const Rational& value : valuesInOrder) {
         const Integer bottom = boost::multiprecision::denominator(value);
-        denominators = denominators / Gcd(denominators, bottom) * bottom;
+        denominators = boost::multiprecision::lcm(denominators, bottom);
     }
     Integer common = 0;
     int firstSign = 0;
     for (const Rational& value : valuesInOrder) {
         const Integer top = boost::multiprecision::numerator(Rational(value * denominators));
-        common = Gcd(boost::multiprecision::abs(top), common);
+        common = boost::multiprecision::gcd(boost::multiprecision::abs(top), common);
         if (firstSign == 0) {
             firstSign = top.sign();
         }

@@ -26,6 +26,11 @@ TEST(Primitive, ClearsDenominatorsAndCommonFactorsWithTheFirstTermPositive) {
         EXPECT_EQ(PolynomialText(Primitive(c.Given), "x"), c.Text);
     }
     EXPECT_EQ(PolynomialText(Of({Rational(-1, 2), 0, Rational(1, 3)}), "m"), "1/3·m² - 1/2");
+    // Numbers beyond a few machine words, as the exact values of small doubles give.
+    const Integer big = Integer(1) << 300;
+    EXPECT_EQ(PolynomialText(Primitive(Of({Rational(6 * big), Rational(-3 * big)})), "x"), "x - 2");
+    EXPECT_EQ(PolynomialText(Primitive(Of({Rational(1, 3 * big), Rational(2, big)})), "x"),
+              "6x + 1");
 }
 
 TEST(ParametricText, BracketsTheCoefficientsWithMoreThanOneTerm) {
