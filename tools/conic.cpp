@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
                           options.Height,
                           options.Show,
                           options.Bare,
-                          EquationText(options.Terms)};
+                          EquationText(options.Terms),
+                          LineFiguresOf(exact, options.Lines)};
     if (!options.Window) {
         const FigureArea area = PlotAreaOf(options.Width, options.Height, options.Bare);
         request.Window = WithEqualUnits(request.Window, area.Width, area.Height);

@@ -1,6 +1,9 @@
 #include "ToolRun.h"
 #include "conic/ConicArguments.h"
 
+#include <cairo.h>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -111,6 +114,46 @@ TEST(LineOptions, SayThatADegenerateConicHasNoTangents) {
     const ToolRun text = RunConicTool({"--tangents-from=1 1", "1", "0", "-1", "0", "0", "0"});
     EXPECT_NE(text.Stdout.find("le tangenti non sono definite per questa conica"),
               std::string::npos);
+}
+
+// The 0xRRGGBB of one pixel of a PNG.
+std::uint32_t PixelAt(const std::filesystem::path& path, int x, int y) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    std::uint32_t pixel = 0;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        std::memcpy(&pixel, row + 4 * x, 4);
+    }
+    cairo_surface_destroy(surface);
+    return pixel & 0xFFFFFF;
+}
+
+// y = x² cut by y = 4, the window 6 units square on 600 pixels: the line runs along row 100,
+// its point (2 ; 4) lies at column 500.
+TEST(LineOptions, DrawTheLineAndItsPointsIntoTheFigure) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path with = folder / "travesi-line-figure.png";
+    const std::filesystem::path without = folder / "travesi-conic-figure.png";
+    const std::vector<std::string> figure = {"--bare", "--size=600x600", "--window=-3,3,-1,5"};
+    auto run = [&](std::vector<std::string> options, const std::filesystem::path& path) {
+        options.insert(options.end(), figure.begin(), figure.end());
+        options.push_back("--figure=" + path.string());
+        return RunConicTool(With(options, PARABOLA)).ExitCode;
+    };
+    ASSERT_EQ(run({"--line=0 1 -4"}, with), 0);
+    ASSERT_EQ(run({}, without), 0);
+    // The line, 1.5 pixels wide; the dot of 3 pixels' radius.
+    EXPECT_NE(PixelAt(with, 150, 100), PixelAt(without, 150, 100));
+    EXPECT_EQ(PixelAt(with, 150, 103), PixelAt(without, 150, 103));
+    EXPECT_NE(PixelAt(with, 500, 102), PixelAt(without, 500, 102));
+    // Teal, as the first page's lines are: green and blue alike, little red.
+    const std::uint32_t dot = PixelAt(with, 500, 100);
+    EXPECT_EQ((dot >> 8) & 0xFF, dot & 0xFF);
+    EXPECT_LT(dot >> 16, (dot & 0xFF) / 4);
+    std::filesystem::remove(with);
+    std::filesystem::remove(without);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "conic/ConicFigure.h"
 
 #include "conic/CurvePaths.h"
+#include "conic/ElementTexts.h"
 #include "conic/NumberFormat.h"
 #include "conic/TickUnits.h"
 #include "platform/Png.h"
@@ -32,6 +33,8 @@ constexpr Colour DIRECTRICES{0.10, 0.55, 0.30};
 constexpr Colour FOCI{0.80, 0.08, 0.08};
 constexpr Colour GRID{0.87, 0.87, 0.87};
 constexpr Colour INK{0, 0, 0};
+// The pages' lines and points, in the order of the options.
+constexpr Colour LINE_FIGURES[] = {{0.05, 0.55, 0.55}, {0.80, 0.45, 0.0}, {0.45, 0.30, 0.75}};
 // Windows wider than this many tick units are left without ticks.
 constexpr int MOST_TICKS = 40;
 
@@ -196,6 +199,27 @@ void ShowText(cairo_t* cr, const std::string& text, double x, double y, double a
     cairo_move_to(cr, x - alignX * extents.width - extents.x_bearing,
                   y - alignY * extents.height - extents.y_bearing);
     cairo_show_text(cr, text.c_str());
+}
+
+// Each page's lines, and a dot at each of its points with its coordinates beside it.
+void DrawLineFigures(cairo_t* cr, const std::vector<LineFigure>& figures, const Mapping& map,
+                     double scale) {
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const Colour colour = LINE_FIGURES[i % std::size(LINE_FIGURES)];
+        cairo_set_line_width(cr, 1.5 * scale);
+        SetColour(cr, colour);
+        StrokeLines(cr, map, figures[i].Lines);
+        cairo_set_font_size(cr, 11 * scale);
+        for (const PlanePoint& point : figures[i].Points) {
+            if (!Finite(point)) {
+                continue;
+            }
+            const double x = map.X(point.X), y = map.Y(point.Y);
+            cairo_arc(cr, x, y, 3 * scale, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+            ShowText(cr, PointText(point), x + 5 * scale, y - 5 * scale, 0, 1);
+        }
+    }
 }
 
 // Every how many ticks a label fits without touching the next one.
@@ -377,6 +401,7 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
     if (request.Show.Foci) {
         DrawFoci(cr, elements, map, scale);
     }
+    DrawLineFigures(cr, request.LineFigures, map, scale);
     cairo_restore(cr);
     if (!request.Bare) {
         DrawFrame(cr, map, scale, request.Caption);

@@ -2,11 +2,13 @@
 
 #include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
+#include "conic/LineAndConicTexts.h"
 
 #include <cairo.h>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct FigureRequest {
     FigureWindow Window;
@@ -14,6 +16,8 @@ struct FigureRequest {
     FigureLayers Show;
     bool Bare = false;
     std::string Caption;
+    // The lines and points of the pages asked for, each page in a colour of its own.
+    std::vector<LineFigure> LineFigures;
 };
 
 // The plot area inside a figure of that size: all of it when bare, else inside the margins

@@ -17,6 +17,29 @@ std::string Page(const char* title, const LinePage& page) {
     return text;
 }
 
+struct TitledPage {
+    const char* Title;
+    LinePage Page;
+};
+
+std::vector<TitledPage> PagesOf(const ExactTerms& conic, const LineRequests& requests) {
+    std::vector<TitledPage> pages;
+    if (requests.Line) {
+        pages.push_back({"Posizione di una retta rispetto alla conica",
+                         LinePositionPage(conic, *requests.Line)});
+    }
+    if (requests.TangentsFrom) {
+        pages.push_back(
+            {"Tangenti da un punto", TangentsFromPointPage(conic, (*requests.TangentsFrom)[0],
+                                                           (*requests.TangentsFrom)[1])});
+    }
+    if (requests.TangentsParallel) {
+        pages.push_back({"Tangenti parallele a una retta",
+                         TangentsParallelPage(conic, *requests.TangentsParallel)});
+    }
+    return pages;
+}
+
 using JsonKeys = std::vector<std::pair<const char*, std::string>>;
 
 std::string Array(const std::vector<std::string>& values) {
@@ -138,20 +161,18 @@ std::string TangentsParallelKey(const ExactTerms& conic, const RationalLine& dir
 
 std::string LineReportText(const ExactTerms& conic, const LineRequests& requests) {
     std::string text;
-    if (requests.Line) {
-        text += Page("Posizione di una retta rispetto alla conica",
-                     LinePositionPage(conic, *requests.Line));
-    }
-    if (requests.TangentsFrom) {
-        text +=
-            Page("Tangenti da un punto", TangentsFromPointPage(conic, (*requests.TangentsFrom)[0],
-                                                               (*requests.TangentsFrom)[1]));
-    }
-    if (requests.TangentsParallel) {
-        text += Page("Tangenti parallele a una retta",
-                     TangentsParallelPage(conic, *requests.TangentsParallel));
+    for (const TitledPage& page : PagesOf(conic, requests)) {
+        text += Page(page.Title, page.Page);
     }
     return text;
+}
+
+std::vector<LineFigure> LineFiguresOf(const ExactTerms& conic, const LineRequests& requests) {
+    std::vector<LineFigure> figures;
+    for (const TitledPage& page : PagesOf(conic, requests)) {
+        figures.push_back(page.Page.Figure);
+    }
+    return figures;
 }
 
 std::string WithLineKeys(const std::string& json, const ExactTerms& conic,
