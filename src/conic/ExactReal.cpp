@@ -67,10 +67,6 @@ int SignOf(const ExactReal& x) {
     return (x.Decimal > 0) - (x.Decimal < 0);
 }
 
-bool IsExactZero(const ExactReal& x) {
-    return x.Exact && *x.Exact == RationalSurd(0);
-}
-
 std::string ExactText(const ExactReal& x) {
     return x.Exact ? SurdText(*x.Exact) : NumberText(x.Decimal);
 }

@@ -28,7 +28,6 @@ ExactReal Magnitude(const ExactReal& x);
 
 // -1, 0 or 1, exactly where the value is exact.
 int SignOf(const ExactReal& x);
-bool IsExactZero(const ExactReal& x);
 
 // "7√2", or the program's number text where there is no exact form.
 std::string ExactText(const ExactReal& x);
