@@ -114,9 +114,13 @@ Polynomial operator*(const Polynomial& p, const Polynomial& q) {
     return Polynomial(std::move(terms));
 }
 
+// From the leading term down, so that a constant stays exact at a t known only in decimals.
 ExactReal ValueAt(const Polynomial& p, const ExactReal& t) {
-    ExactReal value = ExactOf(0);
-    for (auto term = p.Terms.rbegin(); term != p.Terms.rend(); ++term) {
+    if (p.Terms.empty()) {
+        return ExactOf(0);
+    }
+    ExactReal value = ExactOf(p.Terms.back());
+    for (auto term = p.Terms.rbegin() + 1; term != p.Terms.rend(); ++term) {
         value = value * t + ExactOf(*term);
     }
     return value;

@@ -13,7 +13,12 @@ bool IsRational(const ExactLine& line) {
     return IsRational(line.A) && IsRational(line.B) && IsRational(line.C);
 }
 
+// Exactly, then in decimals where it is not rational; only in decimals where a coefficient
+// has no exact form.
 std::string LineValueText(const ExactLine& line) {
+    if (!line.A.Exact || !line.B.Exact || !line.C.Exact) {
+        return LineEquationText(DecimalOf(line));
+    }
     const std::string exact = ExactLineText(line);
     return IsRational(line) ? exact : exact + "   ≈ " + LineEquationText(DecimalOf(line));
 }

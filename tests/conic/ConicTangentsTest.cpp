@@ -124,6 +124,37 @@ TEST(TangentsThrough, FindsTheTangentsFromAPointForEachPlace) {
     }
 }
 
+// Each rational tangent, put back into the conic, meets it in its point of tangency alone.
+TEST(TangentsThrough, GivesLinesThatTouchTheConicWhereTheySay) {
+    const struct {
+        ExactTerms Conic;
+        Rational X, Y;
+    } cases[] = {
+        {{1, 0, 0, 0, -1, 0}, 0, -1},  {{1, 0, 1, 0, 0, -1}, 1, 1},
+        {{1, 0, -1, 0, 0, -1}, 2, 2},  {{0, 1, 0, 0, 0, -1}, 0, 2},
+        {{0, 0, 1, -1, 0, 0}, 0, 2},   {{1, 2, 3, -4, 5, -6}, 7, -8},
+        {{4, 0, 9, 0, 0, -36}, -3, 2}, {{1, -2, 1, -4, -4, 0}, 0, -1},
+    };
+    for (const auto& c : cases) {
+        const TangentsFromPoint result = TangentsThrough(c.Conic, c.X, c.Y);
+        EXPECT_FALSE(result.Tangents.empty()) << RationalText(c.X) << " " << RationalText(c.Y);
+        for (const Tangent& tangent : result.Tangents) {
+            const auto& [a, b, l] = tangent.Line;
+            if (!a.Exact->IsRational() || !b.Exact->IsRational() || !l.Exact->IsRational()) {
+                continue;
+            }
+            const LineIntersection meeting =
+                IntersectLine(c.Conic, {a.Exact->P, b.Exact->P, l.Exact->P});
+            EXPECT_EQ(meeting.Position, LinePosition::Tangent) << ExactLineText(tangent.Line);
+            ASSERT_EQ(meeting.Points.size(), 1u);
+            EXPECT_EQ(ExactPointText(meeting.Points[0]), ExactPointText(tangent.Contact));
+            // And it passes through the point.
+            const Rational through = a.Exact->P * c.X + b.Exact->P * c.Y + l.Exact->P;
+            EXPECT_EQ(through, 0) << ExactLineText(tangent.Line);
+        }
+    }
+}
+
 TEST(TangentsThrough, WorksThePencilOfTheSchoolbookExample) {
     const TangentsFromPoint result = TangentsThrough({1, 0, 0, 0, -1, 0}, 0, -1);
     ASSERT_TRUE(result.Working);

@@ -77,6 +77,15 @@ TEST(RealRoots, GivesTheRootsExactlyWithThePlusRootFirst) {
     EXPECT_NEAR(roots[0].Decimal, std::sqrt(ToDouble(Rational(big))), 1e-3);
 }
 
+TEST(ValueAt, KeepsAConstantExactWhereTheVariableIsOnlyADecimal) {
+    const ExactReal decimal{0.5, std::nullopt};
+    EXPECT_EQ(ExactText(ValueAt(Polynomial(-7), decimal)), "-7");
+    EXPECT_FALSE(ValueAt(Of({1, 2}), decimal).Exact);
+    EXPECT_DOUBLE_EQ(ValueAt(Of({1, 2, 4}), decimal).Decimal, 3);
+    EXPECT_EQ(ExactText(ValueAt(Of({1, 0, 1}), ExactOf(Surd{0, 1, 2}))), "3");
+    EXPECT_EQ(ExactText(ValueAt(Polynomial(), decimal)), "0");
+}
+
 TEST(ExactLineText, WritesTheExplicitFormAsAStudentDoes) {
     const Surd rootTwo{0, 1, 2};
     const struct {
