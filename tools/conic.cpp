@@ -11,6 +11,7 @@
 #include "conic/FigureFont.h"
 #include "conic/FigureSetup.h"
 #include "conic/JsonText.h"
+#include "conic/LineOutput.h"
 #include "conic/PencilArguments.h"
 #include "conic/PencilOutput.h"
 #include "conic/StepsOutput.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         std::string json = JsonWithEquation(ConicJson(options.Terms, elements, options.From.get(),
                                                       options.Steps ? &steps : nullptr),
                                             options.Equation);
+        json = WithLineKeys(json, options.Exact, options.Lines);
         if (options.Pencil && options.Pencil->Of) {
             json = WithLastKey(json, "pencil",
                                PencilJson(*options.Pencil->Of, options.Pencil->Condition));
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
         if (options.From) {
             std::cout << ConditionText(*options.From);
         }
-        std::cout << (options.Steps ? StepsText(steps) : ConicReportText(options.Terms, elements));
+        std::cout << (options.Steps ? StepsText(steps)
+                                    : ConicReportText(options.Terms, elements) +
+                                          LineReportText(options.Exact, options.Lines));
         if (options.Pencil && options.Pencil->Intersect) {
             std::cout << IntersectionsText(options.Exact, *options.Pencil->Intersect);
         }
@@ -71,8 +75,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const FigureFonts fonts;
-    const FigureRequest request =
+    FigureRequest request =
         FigureRequestFor(options, elements, options.Width, options.Height, fonts.Regular());
+    request.LineFigures = LineFiguresOf(options.Exact, options.Lines);
     if (const auto failure = WriteFigure(*options.FigurePath, options.Format, elements, request)) {
         std::cerr << "travesi-conic: " << *failure << "\n";
         return 1;

@@ -5,6 +5,7 @@
 #include "app/CoefficientScreens.h"
 #include "app/ConditionsMenu.h"
 #include "app/Credits.h"
+#include "app/LineAndConicMenu.h"
 #include "gfxconfig/GraphicsOptions.h"
 #include "gfxconfig/GraphicsSetup.h"
 #include "platform/AdapterNumbers.h"
@@ -44,8 +45,9 @@ struct FullEditionEntry {
     MenuLine Line;
 };
 
-constexpr std::array<FullEditionEntry, 2> FULL_EDITION_ENTRIES{{
+constexpr std::array<FullEditionEntry, 3> FULL_EDITION_ENTRIES{{
     {7, {21, 5, "7   vedere lo svolgimento (dall'equazione alla forma canonica)"}},
+    {8, {22, 5, "8   retta e conica: intersezioni e tangenti"}},
     {9, {23, 5, "9   determinare una conica da condizioni"}},
 }};
 
@@ -179,6 +181,9 @@ void OptionsMenu(Program& p) {
             break;
         case 7:
             ShowConicSteps(p);
+            break;
+        case 8:
+            LineAndConicMenu(p);
             break;
         default:
             break;

@@ -13,3 +13,16 @@ ExactTerms StartTerms();
 
 // The matrix in doubles: b, d and e halved exactly, then each entry rounded once.
 ConicMatrix MatrixOf(const ExactTerms& terms);
+
+// The left side at (x ; y).
+Rational ValueAt(const ExactTerms& terms, const Rational& x, const Rational& y);
+
+// The determinant of the matrix and of its quadratic part, exactly.
+Rational ExactMatrixDet(const ExactTerms& terms);
+Rational ExactDetA33(const ExactTerms& terms);
+
+// A parabola, not a degenerate one: the quadratic part's determinant alone is 0.
+bool IsParabola(const ExactTerms& terms);
+
+// The exact values of the matrix's finite doubles, for a conic not typed exactly.
+ExactTerms ExactTermsOf(const ConicMatrix& m);

@@ -89,6 +89,13 @@ std::optional<Rational> ParseRational(std::string_view text, DecimalMark marks) 
     return negative ? Rational(-value) : value;
 }
 
+Rational ShownRational(double value) {
+    if (const auto shown = ParseRational(NumberText(value))) {
+        return *shown;
+    }
+    return Rational(value);
+}
+
 double ToDouble(const Rational& value) {
     return value.convert_to<double>();
 }
@@ -149,6 +156,18 @@ std::optional<Surd> Product(const Surd& x, const Surd& y) {
     return product.Q == 0 ? RationalSurd(product.P) : product;
 }
 
+std::optional<Surd> Quotient(const Surd& x, const Surd& y) {
+    if (y.IsRational()) {
+        return y.P == 0 ? std::nullopt : std::optional<Surd>{Scaled(x, 1 / y.P)};
+    }
+    // Times the conjugate: (p + q√r)(p - q√r) = p² - q²r, never 0 for a square-free r > 1.
+    const auto top = Product(x, Surd{y.P, -y.Q, y.R});
+    if (!top) {
+        return std::nullopt;
+    }
+    return Scaled(*top, 1 / (y.P * y.P - y.Q * y.Q * Rational(y.R)));
+}
+
 Surd Negated(const Surd& x) {
     return {-x.P, -x.Q, x.R};
 }
@@ -158,16 +177,6 @@ Surd Scaled(const Surd& x, const Rational& factor) {
         return RationalSurd(x.P * factor);
     }
     return {x.P * factor, x.Q * factor, x.R};
-}
-
-std::optional<Surd> Quotient(const Surd& x, const Surd& y) {
-    if (y.IsRational()) {
-        return y.P == 0 ? std::nullopt : std::optional<Surd>{Scaled(x, Rational(1) / y.P)};
-    }
-    // 1 / (p + q√r) = (p - q√r) / (p² - q²r); the denominator is 0 only for a zero y.
-    const Rational norm = y.P * y.P - y.Q * y.Q * Rational(y.R);
-    const auto product = Product(x, Surd{y.P, -y.Q, y.R});
-    return product ? std::optional<Surd>{Scaled(*product, Rational(1) / norm)} : std::nullopt;
 }
 
 double ToDouble(const Surd& value) {

@@ -19,6 +19,10 @@ std::optional<Rational> ParseRational(std::string_view text,
 // The nearest double.
 double ToDouble(const Rational& value);
 
+// A number read into a double, exactly as the program writes it (so the decimals typed, not
+// the binary value's); the double's own value where that text does not read back.
+Rational ShownRational(double value);
+
 // "3", "-1/4", as a student writes a fraction.
 std::string RationalText(const Rational& value);
 
@@ -40,10 +44,10 @@ std::optional<Surd> SquareRootOf(const Rational& value);
 // Sums and products stay in the form when both have the same radicand (or one is rational).
 std::optional<Surd> Sum(const Surd& x, const Surd& y);
 std::optional<Surd> Product(const Surd& x, const Surd& y);
+// None for a quotient by 0 or where the radicands differ.
+std::optional<Surd> Quotient(const Surd& x, const Surd& y);
 Surd Negated(const Surd& x);
 Surd Scaled(const Surd& x, const Rational& factor);
-// x / y by the conjugate of y: none for y = 0 or different radicands.
-std::optional<Surd> Quotient(const Surd& x, const Surd& y);
 
 double ToDouble(const Surd& value);
 

@@ -2,6 +2,7 @@
 
 #include "plot/CurveTracing.h"
 #include "plot/FociOverlay.h"
+#include "plot/LineOverlay.h"
 #include "plot/OverlayLines.h"
 #include "plot/PlotFrame.h"
 #include "state/Program.h"
@@ -9,6 +10,8 @@
 #include "textui/KeyCodes.h"
 #include "textui/TextLineHeight.h"
 #include "textui/TextScreen.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,24 +25,27 @@ bool ListsFociCommand(const Program& p) {
     return p.FullEdition && !p.Analysis.Foci.empty();
 }
 
-bool Accepted(const Program& p, KeyCode key) {
+bool Accepted(const Program& p, KeyCode key, const LineFigure& figure) {
     return (key >= 1 && key <= p.MenuEntryCount) || key == KEY_ESC || key == KEY_F2 ||
-           (key == 6 && ListsFociCommand(p));
+           (key == 6 && ListsFociCommand(p)) || (key == 7 && !figure.Lines.empty());
 }
 
 } // namespace
 
-void DrawingScreen(Program& p) {
+void DrawingScreen(Program& p, const LineFigure& figure) {
     Graphics& g = p.Pc.Gfx;
     TraceConic(p);
     const int th = TextLineHeight(p);
     g.SetView(0, 9 * th, p.Frame.AreaLeft - 2, 10 * th, true);
     g.ClearView();
-    DrawCommandBar(p);
+    DrawCommandBar(p, figure);
+    if (!figure.Lines.empty()) {
+        ToggleLineFigure(p, figure);
+    }
 
     for (;;) {
         const KeyCode key = ReadKeyCode(p);
-        if (!Accepted(p, key)) {
+        if (!Accepted(p, key, figure)) {
             continue;
         }
         if (key == 1 || key == KEY_ESC) {
@@ -49,10 +55,10 @@ void DrawingScreen(Program& p) {
         case 2:
         case KEY_F2:
             SaveDrawing(p, PICTURE_TAG);
-            DrawCommandBar(p);
+            DrawCommandBar(p, figure);
             break;
         case 3:
-            PrintDrawing(p);
+            PrintDrawing(p, figure);
             break;
         case 4:
             ToggleConicAxes(p);
@@ -63,6 +69,9 @@ void DrawingScreen(Program& p) {
         case 6:
             ToggleFoci(p);
             break;
+        case 7:
+            ToggleLineFigure(p, figure);
+            break;
         default:
             break;
         }
@@ -71,7 +80,7 @@ void DrawingScreen(Program& p) {
     SetCursorVisible(p, false);
 }
 
-void DrawCommandBar(Program& p) {
+void DrawCommandBar(Program& p, const LineFigure& figure) {
     Graphics& g = p.Pc.Gfx;
     const int th = TextLineHeight(p);
     SetViewToCommandBand(p, th);
@@ -94,16 +103,23 @@ void DrawCommandBar(Program& p) {
     p.CommandBandLines = 6;
     if (ListsFociCommand(p)) {
         g.DrawText(1, y, "6=FUOCHI  ");
+        y += th;
         if (p.MenuEntryCount == 5) {
             p.CommandBandLines = 7;
         }
     }
+    if (!figure.Lines.empty()) {
+        g.DrawText(1, y, "7=RETTE   ");
+        // The band holds one line more than the commands listed.
+        const int listed = (y - 1) / th + 1;
+        p.CommandBandLines = static_cast<std::uint8_t>(std::max(6, listed + 1));
+    }
     SetViewToArea(p);
 }
 
-void PrintDrawing(Program& p) {
+void PrintDrawing(Program& p, const LineFigure& figure) {
     SetViewToCommandBand(p, TextLineHeight(p));
     p.Pc.Gfx.ClearView();
     PrintScreen(p);
-    DrawCommandBar(p);
+    DrawCommandBar(p, figure);
 }

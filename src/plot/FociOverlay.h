@@ -2,6 +2,7 @@
 
 #include "conic/ConicAnalysis.h"
 #include "platform/GfxRaster.h"
+#include "plot/MarkedOverlay.h"
 #include "state/PlotTypes.h"
 
 #include <vector>
@@ -9,7 +10,7 @@
 struct Program;
 
 // Half the length of a stroke of a focus's cross: 7 pixels through the focus's pixel.
-inline constexpr int FOCUS_CROSS_REACH = 3;
+inline constexpr int FOCUS_CROSS_REACH = MARK_CROSS_REACH;
 
 // The pixels of the foci overlay in window coordinates of the drawing area, each once, in
 // order: a cross at each focus inside the area and the directrices as window lines, so that

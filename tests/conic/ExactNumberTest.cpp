@@ -97,3 +97,15 @@ TEST(Quotient, DividesByTheConjugateWhereTheRadicandsAgree) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShownRational, GivesTheDecimalsAsWrittenAndTheDoubleBeyondTheirReach) {
+    EXPECT_EQ(RationalText(ShownRational(0.1)), "1/10");
+    EXPECT_EQ(RationalText(ShownRational(-2.5)), "-5/2");
+    EXPECT_EQ(RationalText(ShownRational(1e20)), "100000000000000000000");
+    // Beyond the syntax's exponents the double converts as it is.
+    EXPECT_EQ(ShownRational(1e100), Rational(1e100));
+}
+
+} // namespace

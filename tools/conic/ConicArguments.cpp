@@ -206,6 +206,10 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
             }
             options.FigurePath = std::string(value);
             options.Format = *format;
+        } else if (IsLineOption(name) && equals != std::string_view::npos) {
+            if (const auto error = AddLineOption(name, value, options.Lines)) {
+                return *error;
+            }
         } else if (name == "--window" && equals != std::string_view::npos) {
             options.Window = WindowOf(value);
             if (!options.Window) {
@@ -343,7 +347,7 @@ std::string ConicToolUsage() {
             "                     draw a further conic in a colour of its own, named in the "
             "legend (up to 6)\n"
             "  --bare             the conic alone, the window filling the whole figure\n"
-            "  --help             this text\n"
+         << LineOptionsUsage() << "  --help             this text\n"
          << ConditionUsage() << PencilUsage()
          << "\n"
             "\n"

@@ -2,6 +2,7 @@
 
 #include "conic/ConicTypes.h"
 #include "conic/ExactConic.h"
+#include "conic/LineArguments.h"
 #include "conic/TypedEquation.h"
 
 #include <array>
@@ -62,6 +63,7 @@ struct ConicToolOptions {
     std::vector<Coefficients> Also;              // further conics on the figure
     std::shared_ptr<const PencilRequest> Pencil; // --pencil (Terms are its first generator),
                                                  // --intersect
+    LineRequests Lines;
 };
 
 // The options, or the one line that says what is wrong with them.

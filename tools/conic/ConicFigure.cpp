@@ -1,6 +1,7 @@
 #include "conic/ConicFigure.h"
 
 #include "conic/CurvePaths.h"
+#include "conic/ElementTexts.h"
 #include "conic/FigureLabels.h"
 #include "conic/FigureStyle.h"
 #include "conic/FigureTicks.h"
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace {
+
+// The pages' lines and points, in the order of the options.
+constexpr Colour LINE_FIGURES[] = {{0.05, 0.55, 0.55}, {0.80, 0.45, 0.0}, {0.45, 0.30, 0.75}};
 
 // A point that is not finite has no place in the figure.
 bool Finite(PlanePoint p) {
@@ -131,6 +135,27 @@ void ShowTextWithin(cairo_t* cr, const std::string& text, double x, double y, do
         left + extents.width <= bounds.Left + bounds.Width &&
         top + extents.height <= bounds.Top + bounds.Height) {
         ShowText(cr, text, x, y, alignX, alignY);
+    }
+}
+
+// Each page's lines, and a dot at each of its points with its coordinates beside it.
+void DrawLineFigures(cairo_t* cr, const std::vector<LineFigure>& figures, const Mapping& map,
+                     double scale) {
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const Colour colour = LINE_FIGURES[i % std::size(LINE_FIGURES)];
+        cairo_set_line_width(cr, 1.5 * scale);
+        SetColour(cr, colour);
+        StrokeLines(cr, map, figures[i].Lines);
+        cairo_set_font_size(cr, 11 * scale);
+        for (const PlanePoint& point : figures[i].Points) {
+            if (!Finite(point)) {
+                continue;
+            }
+            const double x = map.X(point.X), y = map.Y(point.Y);
+            cairo_arc(cr, x, y, 3 * scale, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+            ShowText(cr, PointText(point), x + 5 * scale, y - 5 * scale, 0, 1);
+        }
     }
 }
 
@@ -330,6 +355,7 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
     for (const PointLabel& point : points) {
         inked.Others.push_back({map.X(point.At.X), map.Y(point.At.Y)});
     }
+    DrawLineFigures(cr, request.LineFigures, map, scale);
     cairo_restore(cr);
     if (!request.Bare) {
         const std::optional<FigureArea> legend = DrawLegend(

@@ -3,6 +3,7 @@
 #include "conic/ConicAnalysis.h"
 #include "conic/ConicArguments.h"
 #include "conic/FigureStyle.h"
+#include "conic/LineAndConicTexts.h"
 
 #include <cairo.h>
 #include <filesystem>
@@ -24,6 +25,8 @@ struct FigureRequest {
     std::string Caption;
     std::vector<FurtherConic> Also;
     cairo_font_face_t* Font = nullptr; // none: DejaVu Sans through the toy font API
+    // The lines and points of the pages asked for, each page in a colour of its own.
+    std::vector<LineFigure> LineFigures;
 };
 
 // The plot area inside a figure of that size: all of it when bare, else inside the margins

@@ -104,3 +104,11 @@ std::string ConicJson(const Coefficients& t, const AnalysisResults& e, const Fou
     }
     return json + "}\n";
 }
+
+std::string JsonPoint(PlanePoint point) {
+    return Point(point);
+}
+
+std::string JsonLine(LineCoeffs line) {
+    return Line(line);
+}

@@ -17,3 +17,7 @@ LineCoeffs NormalisedLine(LineCoeffs line);
 std::string ConicJson(const Coefficients& terms, const AnalysisResults& elements,
                       const FoundCondition* from = nullptr,
                       const std::vector<StepSection>* steps = nullptr);
+
+// Values written as the object writes them, for the keys that other options add.
+std::string JsonPoint(PlanePoint point);
+std::string JsonLine(LineCoeffs line);
