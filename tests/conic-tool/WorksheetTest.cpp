@@ -141,6 +141,46 @@ TEST(Worksheet, WritesTheStudentsPagesOrTheSolutionsAlone) {
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"w.pdf"});
 }
 
+// Each exercise a lesson sets, worded as such, and its solution beside the conic's elements.
+TEST(Worksheet, TheChaptersExercisesAreWordedAsTheyAreSet) {
+    const TempDir folder;
+    const fs::path exercises = WriteFile(
+        folder / "esercizi.txt", "--from=parabola --points='0 5; 1 4; 2 5' --axis=vertical\n"
+                                 "--tangents-from='0 -1' 1 0 0 0 -1 0\n"
+                                 "'x²/25 + y²/16 = 1'\n"
+                                 "--pencil='0 0 0 -2 -1 1; 1 0 0 0 0 -1' --tangent-to='2 1 1'\n"
+                                 "--line='1 -1 1' 1 0 1 0 0 -25\n"
+                                 "1 0 1 0 0 -4 --intersect='1 0 1 -4 0 0' --steps\n");
+    const fs::path pdf = folder / "w.pdf";
+    const ToolRun run = RunConicTool({"--worksheet=" + pdf.string(), exercises.string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    const std::vector<std::string> texts{
+        "1. Determina l'equazione della parabola con asse verticale passante per (0 ; 5), "
+        "(1 ; 4) e (2 ; 5).",
+        "2. Trova le tangenti alla conica x² - y = 0 condotte dal punto P(0 ; -1).",
+        "3. Studia la conica x²/25 + y²/16 = 1: classificala,",
+        "4. Studia il fascio di coniche kx² - 2x - y + (1 - k) = 0: trova i punti base,",
+        "Trova le coniche del fascio tangenti alla retta 2x + y + 1 = 0.",
+        "5. Determina la posizione della retta x - y + 1 = 0 rispetto alla conica "
+        "x² + y² - 25 = 0 e trova i loro punti in comune.",
+        "6. Studia la conica x² + y² - 4 = 0: classificala, trova centro e raggio e disegnala. "
+        "Trova i punti in comune tra la conica x² + y² - 4 = 0 e la conica x² + y² - 4x = 0.",
+        "SOLUZIONI",
+        "Conica cercata: x² - 2x - y + 5 = 0",
+        "y = 2x - 1",
+        "Fuoco F1: (3 ; 0)",
+        "k = 2: 2x² - 2x - y - 1 = 0",
+        "lunghezza della corda = 7√2",
+        "Punti comuni con x² + y² - 4x = 0: (1 ; -√3), (1 ; √3)",
+        "Invarianti",
+    };
+    // In this order; a text missing or out of order has no page.
+    const std::vector<int> pages = PagesOfTexts(pdf, texts);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_NE(pages[i], 0) << texts[i];
+    }
+}
+
 TEST(Worksheet, ABadLineOrBadArgumentsGiveOneLineAndNoPdf) {
     const TempDir folder;
     const fs::path pdf = folder / "w.pdf";

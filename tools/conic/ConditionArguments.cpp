@@ -124,37 +124,62 @@ private:
     std::set<std::string, std::less<>> Read;
 };
 
-ConditionOutcome CircleFrom(ConditionData& data) {
-    if (data.Has("--points")) {
-        return CircleThroughThreePoints(data.Points<3>("--points", "'X Y; X Y; X Y'"));
+// "(0 ; 5), (1 ; 4) e (2 ; 5)".
+template <std::size_t N> std::string PointsText(const std::array<ExactPoint, N>& points) {
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i) {
+        text += (i == 0 ? "" : i + 1 == N ? " e " : ", ") + ExactPointText(points[i]);
     }
-    const ExactPoint centre = data.Point("--centre");
-    return CircleFromCentreAndRadius(centre, data.Number("--radius"));
+    return text;
 }
 
-ConditionOutcome ParabolaFrom(ConditionData& data) {
+ConditionOutcome CircleFrom(ConditionData& data, std::string& statement) {
+    if (data.Has("--points")) {
+        const auto points = data.Points<3>("--points", "'X Y; X Y; X Y'");
+        statement = "della circonferenza passante per " + PointsText(points);
+        return CircleThroughThreePoints(points);
+    }
+    const ExactPoint centre = data.Point("--centre");
+    const Rational radius = data.Number("--radius");
+    statement = "della circonferenza di centro C" + ExactPointText(centre) + " e raggio " +
+                RationalText(radius);
+    return CircleFromCentreAndRadius(centre, radius);
+}
+
+ConditionOutcome ParabolaFrom(ConditionData& data, std::string& statement) {
     if (data.Has("--points")) {
         const auto points = data.Points<3>("--points", "'X Y; X Y; X Y'");
         const std::string axis = data.Word("--axis");
         if (axis != "vertical" && axis != "horizontal") {
             throw BadOptions{"--axis wants vertical or horizontal, not " + Quoted(axis)};
         }
+        statement = std::string("della parabola con asse ") +
+                    (axis == "vertical" ? "verticale" : "orizzontale") + " passante per " +
+                    PointsText(points);
         return ParabolaThroughThreePoints(points, axis == "vertical" ? ParabolaAxis::Vertical
                                                                      : ParabolaAxis::Horizontal);
     }
     const ExactPoint vertex = data.Point("--vertex");
-    return ParabolaFromVertexAndFocus(vertex, data.Point("--focus"));
+    const ExactPoint focus = data.Point("--focus");
+    statement = "della parabola di vertice V" + ExactPointText(vertex) + " e fuoco F" +
+                ExactPointText(focus);
+    return ParabolaFromVertexAndFocus(vertex, focus);
 }
 
-ConditionOutcome FocusDirectrixFrom(ConditionData& data) {
+ConditionOutcome FocusDirectrixFrom(ConditionData& data, std::string& statement) {
     const ExactPoint focus = data.Point("--focus");
     const ExactLine directrix = data.Line("--directrix", 0, 1, "'A B C'");
-    return ConicFromFocusAndDirectrix(
-        focus, directrix, data.Has("--eccentricity") ? data.Number("--eccentricity") : Rational(1));
+    const Rational e = data.Has("--eccentricity") ? data.Number("--eccentricity") : Rational(1);
+    statement = "della conica di fuoco F" + ExactPointText(focus) + ", direttrice " +
+                ExactLineText(directrix) + " ed eccentricità e = " + RationalText(e);
+    return ConicFromFocusAndDirectrix(focus, directrix, e);
 }
 
-ConditionOutcome CentralFrom(ConditionData& data, CentralKind kind) {
+ConditionOutcome CentralFrom(ConditionData& data, CentralKind kind, std::string& statement) {
     const auto foci = data.Points<2>("--foci", "'X Y; X Y'");
+    const bool ellipse = kind == CentralKind::Ellipse;
+    statement = std::string(ellipse ? "dell'ellisse" : "dell'iperbole") + " di fuochi F1" +
+                ExactPointText(foci[0]) + " e F2" + ExactPointText(foci[1]);
     const int dataGiven =
         data.Has("--semi-axis") + data.Has("--eccentricity") + data.Has("--points");
     if (dataGiven != 1) {
@@ -164,42 +189,59 @@ ConditionOutcome CentralFrom(ConditionData& data, CentralKind kind) {
         data.Has("--semi-axis")      ? FociDatum{SemiAxisDatum{data.Number("--semi-axis")}}
         : data.Has("--eccentricity") ? FociDatum{EccentricityDatum{data.Number("--eccentricity")}}
                                      : FociDatum{data.Point("--points")};
+    if (const SemiAxisDatum* a = std::get_if<SemiAxisDatum>(&datum)) {
+        statement += std::string(ellipse ? " e semiasse maggiore" : " e semiasse trasverso") +
+                     " a = " + RationalText(a->A);
+    } else if (const EccentricityDatum* e = std::get_if<EccentricityDatum>(&datum)) {
+        statement += " ed eccentricità e = " + RationalText(e->E);
+    } else {
+        statement += " passante per P" + ExactPointText(std::get<ExactPoint>(datum));
+    }
     return CentralConicFromFoci(kind, foci[0], foci[1], datum);
 }
 
-ConditionOutcome AsymptotesFrom(ConditionData& data) {
+ConditionOutcome AsymptotesFrom(ConditionData& data, std::string& statement) {
     const char* shape = "'A B C; A B C'";
     const ExactLine first = data.Line("--asymptotes", 0, 2, shape);
     const ExactLine second = data.Line("--asymptotes", 1, 2, shape);
-    return HyperbolaFromAsymptotes(first, second, data.Point("--points"));
+    const ExactPoint point = data.Point("--points");
+    statement = "dell'iperbole di asintoti " + ExactLineText(first) + " e " +
+                ExactLineText(second) + " passante per P" + ExactPointText(point);
+    return HyperbolaFromAsymptotes(first, second, point);
 }
 
-ConditionOutcome HomographicFrom(ConditionData& data) {
+ConditionOutcome HomographicFrom(ConditionData& data, std::string& statement) {
     const auto numbers = data.Groups("--homographic", 1, 4, "'A B C D'")[0];
+    statement = "della funzione omografica y = (" +
+                LinearText({numbers[0], numbers[1]}, {"x", ""}) + ") / (" +
+                LinearText({numbers[2], numbers[3]}, {"x", ""}) + ")";
     return HomographicFunction(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
-ConditionOutcome OutcomeOf(std::string_view kind, ConditionData& data) {
+ConditionOutcome OutcomeOf(std::string_view kind, ConditionData& data, std::string& statement) {
     if (kind == "points") {
-        return ConicThroughFivePoints(data.Points<5>("--points", "five points 'X Y; …; X Y'"));
+        const auto points = data.Points<5>("--points", "five points 'X Y; …; X Y'");
+        statement = "della conica passante per " + PointsText(points);
+        return ConicThroughFivePoints(points);
     }
     if (kind == "circle") {
-        return CircleFrom(data);
+        return CircleFrom(data, statement);
     }
     if (kind == "parabola") {
-        return ParabolaFrom(data);
+        return ParabolaFrom(data, statement);
     }
     if (kind == "focus-directrix") {
-        return FocusDirectrixFrom(data);
+        return FocusDirectrixFrom(data, statement);
     }
     if (kind == "ellipse" || kind == "hyperbola") {
-        return CentralFrom(data, kind == "ellipse" ? CentralKind::Ellipse : CentralKind::Hyperbola);
+        return CentralFrom(data, kind == "ellipse" ? CentralKind::Ellipse : CentralKind::Hyperbola,
+                           statement);
     }
     if (kind == "asymptotes") {
-        return AsymptotesFrom(data);
+        return AsymptotesFrom(data, statement);
     }
     if (kind == "homographic") {
-        return HomographicFrom(data);
+        return HomographicFrom(data, statement);
     }
     throw BadOptions{"--from wants points, circle, parabola, focus-directrix, ellipse, "
                      "hyperbola, asymptotes or homographic, not " +
@@ -225,12 +267,13 @@ ConicFromConditionOptions(const std::map<std::string, std::string, std::less<>>&
     }
     try {
         ConditionData data(options, from->second);
-        const ConditionOutcome outcome = OutcomeOf(from->second, data);
+        std::string statement;
+        const ConditionOutcome outcome = OutcomeOf(from->second, data, statement);
         data.CheckAllRead();
         if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
             return refusal->Reason;
         }
-        return FoundCondition{from->second, std::get<FoundConic>(outcome)};
+        return FoundCondition{from->second, std::get<FoundConic>(outcome), statement};
     } catch (const BadOptions& bad) {
         return bad.Line;
     }

@@ -11,6 +11,9 @@
 struct FoundCondition {
     std::string Kind; // as --from names it
     FoundConic Conic;
+    // What is sought, as an exercise states it: "della parabola con asse verticale passante
+    // per (0 ; 5), (1 ; 4), (2 ; 5)".
+    std::string Statement;
 };
 
 // --from and the options that carry its data.
