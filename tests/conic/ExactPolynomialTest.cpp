@@ -40,9 +40,11 @@ TEST(ParametricText, BracketsTheCoefficientsWithMoreThanOneTerm) {
         const char* Text;
     } cases[] = {
         {{ExactPolynomial(1), ExactPolynomial() - m, ExactPolynomial(1)}, "x² - mx + 1"},
-        {{m * m - ExactPolynomial(4), ExactPolynomial(4) * m - ExactPolynomial(2), m * m + ExactPolynomial(1)},
+        {{m * m - ExactPolynomial(4), ExactPolynomial(4) * m - ExactPolynomial(2),
+          m * m + ExactPolynomial(1)},
          "(m² + 1)x² + (4m - 2)x + m² - 4"},
-        {{ExactPolynomial(-1), ExactPolynomial(2) - ExactPolynomial(2) * m, ExactPolynomial(1) - m * m},
+        {{ExactPolynomial(-1), ExactPolynomial(2) - ExactPolynomial(2) * m,
+          ExactPolynomial(1) - m * m},
          "-(m² - 1)x² - (2m - 2)x - 1"},
         {{ExactPolynomial(), ExactPolynomial(), ExactPolynomial()}, "0"},
     };
