@@ -78,6 +78,12 @@ int main(int argc, char** argv) {
     FigureRequest request =
         FigureRequestFor(options, elements, options.Width, options.Height, fonts.Regular());
     request.LineFigures = LineFiguresOf(options.Exact, options.Lines);
+    if (options.Pencil && options.Pencil->Of) {
+        AddPencilToFigure(request, *options.Pencil->Of, options.Pencil->Condition);
+    }
+    if (options.Pencil && options.Pencil->Intersect) {
+        AddIntersectionToFigure(request, options.Exact, *options.Pencil->Intersect);
+    }
     if (const auto failure = WriteFigure(*options.FigurePath, options.Format, elements, request)) {
         std::cerr << "travesi-conic: " << *failure << "\n";
         return 1;

@@ -1,7 +1,10 @@
 #include "ToolRun.h"
+#include "support/Session.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -90,6 +93,33 @@ TEST(ConicToolPencil, TwoCirclesMeetWhereTheirCommonChordCutsThem) {
     const json common = json::parse(run.Stdout)["intersections"];
     EXPECT_EQ(common["exact"], json::parse(R"j(["(1 ; -√3)", "(1 ; √3)"])j"));
     EXPECT_NEAR(common["points"][1]["y"].get<double>(), std::sqrt(3.0), 1e-15);
+}
+
+// x² + y² - 4 + k(x² + y² - 4x): the member through (3 ; 0), k = 5/3, crosses the x axis
+// at 3 and -1/2, in a lighter colour than the generators.
+TEST(ConicToolPencil, TheFigureDrawsTheConditionsMembersLighter) {
+    const TempDir folder;
+    const std::string png = (folder / "fascio.png").string();
+    const ToolRun run =
+        RunConicTool({"--figure=" + png, "--bare", "--size=800x800", "--window=-4,4,-4,4",
+                      "--pencil=1 0 1 0 0 -4; 1 0 1 -4 0 0", "--through=3 0"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto darkest = [&](double x) {
+        // The darkest channel of the pixel where the curve crosses y = 0.
+        const int column = static_cast<int>(400 + x * 100), row = 399;
+        std::uint32_t pixel;
+        std::memcpy(&pixel, data + row * stride + 4 * column, 4);
+        return std::min({(pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255});
+    };
+    EXPECT_LT(darkest(2), 100u); // C1, at full strength
+    EXPECT_LT(darkest(0), 100u); // C2
+    EXPECT_GT(darkest(3), 100u); // the member, lighter
+    EXPECT_LT(darkest(3), 250u); // but drawn
+    cairo_surface_destroy(surface);
 }
 
 TEST(ConicToolPencil, RefusesBadDataInOneLine) {

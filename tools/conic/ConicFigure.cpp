@@ -316,8 +316,11 @@ void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureReques
     const FigureWindow traced = map.Widened(4 * scale);
     std::vector<ShownConic> conics{{&elements, request.Caption, CURVE}};
     for (std::size_t i = 0; i < request.Also.size(); ++i) {
+        const Colour ink = FURTHER_CONICS[i % FURTHER_CONICS.size()];
+        // Halfway to white.
+        const Colour lighter{(1 + ink.R) / 2, (1 + ink.G) / 2, (1 + ink.B) / 2};
         conics.push_back({&request.Also[i].Elements, request.Also[i].Equation,
-                          FURTHER_CONICS[i % FURTHER_CONICS.size()]});
+                          request.Also[i].Lighter ? lighter : ink});
     }
     const std::vector<PointLabel> points = PointLabels(elements, request.Show);
     const std::vector<LineLabel> lines = LineLabels(elements, request.Show);

@@ -15,6 +15,7 @@
 struct FurtherConic {
     AnalysisResults Elements;
     std::string Equation;
+    bool Lighter = false; // a member of a pencil beside its generators
 };
 
 struct FigureRequest {

@@ -2,6 +2,7 @@
 
 #include "conic/ConicIntersection.h"
 #include "conic/ConicText.h"
+#include "conic/ExactGeometry.h"
 #include "conic/JsonText.h"
 #include "conic/PencilTexts.h"
 
@@ -156,4 +157,40 @@ std::string IntersectionsJson(const ExactTerms& first, const ExactTerms& second)
                                                 : std::string("null");
                 }) +
            "}";
+}
+
+namespace {
+
+FurtherConic FurtherConicOf(const ExactTerms& terms, std::string label, bool lighter) {
+    return {AnalyseMatrix(terms), std::move(label), lighter};
+}
+
+LineFigure CommonPointsFigure(const ExactTerms& first, const ExactTerms& second) {
+    LineFigure figure;
+    for (const CommonPoint& point : CommonPoints(first, second).Points) {
+        figure.Points.push_back({point.X, point.Y});
+    }
+    return figure;
+}
+
+} // namespace
+
+void AddPencilToFigure(FigureRequest& figure, const Pencil& pencil,
+                       const std::optional<PencilCondition>& condition) {
+    figure.Also.push_back(FurtherConicOf(pencil.Second, ExactEquationText(pencil.Second), false));
+    if (condition) {
+        for (const PencilMember& member : MembersMeeting(pencil, *condition).Members) {
+            const std::array<double, 6> t = MemberTerms(pencil, member);
+            figure.Also.push_back({AnalyseMatrix(MatrixOf(t)),
+                                   MemberKText(member) + ": " + MemberEquationText(pencil, member),
+                                   true});
+        }
+    }
+    figure.LineFigures.push_back(CommonPointsFigure(pencil.First, pencil.Second));
+}
+
+void AddIntersectionToFigure(FigureRequest& figure, const ExactTerms& first,
+                             const ExactTerms& second) {
+    figure.Also.push_back(FurtherConicOf(second, ExactEquationText(second), false));
+    figure.LineFigures.push_back(CommonPointsFigure(first, second));
 }
