@@ -131,7 +131,9 @@ TEST(FrontEndModule, AModuleIsLoadedOnlyWhereNoOtherUserCanPlaceOne) {
         }
         const TempDir top;
         const fs::path shared = top / "shared", app = shared / "app";
-        const fs::path folder = c.Where == INSTALLED ? shared / "lib" / "travesi" : app;
+        // The installed folder, relative to the program's, as the build has it.
+        const fs::path folder =
+            c.Where == INSTALLED ? (app / TRAVESI_MODULE_DIR).lexically_normal() : app;
         fs::create_directories(app);
         fs::create_directories(folder);
         fs::copy_file(TRAVESI_BINARY, app / "travesi");
