@@ -12,13 +12,11 @@ struct LinearFactor {
     Rational Alpha, Beta;
 };
 
-CommonPoint PointOf(const RealRoot& along, const std::optional<Surd>& exactOther, double other,
-                    bool alongIsX) {
-    CommonPoint point;
-    (alongIsX ? point.ExactX : point.ExactY) = along.Exact;
-    (alongIsX ? point.ExactY : point.ExactX) = exactOther;
-    (alongIsX ? point.X : point.Y) = along.Value;
-    (alongIsX ? point.Y : point.X) = other;
+WorkingPoint PointOf(const ExactReal& along, const std::optional<Surd>& exactOther, double other,
+                     bool alongIsX) {
+    WorkingPoint point;
+    (alongIsX ? point.X : point.Y) = along;
+    (alongIsX ? point.Y : point.X) = ExactReal{other, exactOther};
     return point;
 }
 
@@ -27,7 +25,7 @@ struct RealLine {
     double A, B, C;
 };
 
-std::vector<CommonPoint> CutByRealLine(const ExactTerms& t, const RealLine& line) {
+std::vector<WorkingPoint> CutByRealLine(const ExactTerms& t, const RealLine& line) {
     const double a = ToDouble(t[0]), b = ToDouble(t[1]), c = ToDouble(t[2]);
     const double d = ToDouble(t[3]), e = ToDouble(t[4]), f = ToDouble(t[5]);
     const bool alongX = std::fabs(line.B) >= std::fabs(line.A);
@@ -53,28 +51,29 @@ std::vector<CommonPoint> CutByRealLine(const ExactTerms& t, const RealLine& line
             }
         }
     }
-    std::vector<CommonPoint> points;
+    std::vector<WorkingPoint> points;
     for (const double root : roots) {
-        points.push_back(PointOf({std::nullopt, root}, std::nullopt, m * root + q, alongX));
+        points.push_back(PointOf({root, std::nullopt}, std::nullopt, m * root + q, alongX));
     }
     return points;
 }
 
-bool SamePoint(const CommonPoint& p, const CommonPoint& q) {
-    if (p.ExactX && p.ExactY && q.ExactX && q.ExactY) {
-        return *p.ExactX == *q.ExactX && *p.ExactY == *q.ExactY;
+bool SamePoint(const WorkingPoint& p, const WorkingPoint& q) {
+    if (p.X.Exact && p.Y.Exact && q.X.Exact && q.Y.Exact) {
+        return *p.X.Exact == *q.X.Exact && *p.Y.Exact == *q.Y.Exact;
     }
-    const double scale = 1 + std::fabs(p.X) + std::fabs(p.Y);
-    return std::fabs(p.X - q.X) <= 1e-9 * scale && std::fabs(p.Y - q.Y) <= 1e-9 * scale;
+    const double x = p.X.Decimal, y = p.Y.Decimal;
+    const double scale = 1 + std::fabs(x) + std::fabs(y);
+    return std::fabs(x - q.X.Decimal) <= 1e-9 * scale && std::fabs(y - q.Y.Decimal) <= 1e-9 * scale;
 }
 
 void AddPoints(Intersection& into, const Intersection& cut) {
     if (cut.Shared != Intersection::Extent::Points) {
         into.Shared = cut.Shared;
     }
-    for (const CommonPoint& point : cut.Points) {
+    for (const WorkingPoint& point : cut.Points) {
         bool known = false;
-        for (const CommonPoint& other : into.Points) {
+        for (const WorkingPoint& other : into.Points) {
             known = known || SamePoint(point, other);
         }
         if (!known) {
@@ -187,12 +186,13 @@ Intersection CutByLine(const ExactTerms& t, const ExactLine& line) {
         cut.Shared = Intersection::Extent::Line;
         return cut;
     }
-    for (const RealRoot& root : RealRoots(resolvent)) {
+    for (const ExactReal& root : RealRoots(resolvent)) {
         std::optional<Surd> other;
         if (root.Exact) {
             other = Sum(Scaled(*root.Exact, m), RationalSurd(q));
         }
-        cut.Points.push_back(PointOf(root, other, ToDouble(m) * root.Value + ToDouble(q), alongX));
+        cut.Points.push_back(
+            PointOf(root, other, ToDouble(m) * root.Decimal + ToDouble(q), alongX));
     }
     return cut;
 }
@@ -206,7 +206,7 @@ Intersection CommonPoints(const ExactTerms& first, const ExactTerms& second) {
     const Pencil pencil{first, second};
     PencilMembers degenerate = DegenerateMembers(pencil);
     if (degenerate.Every) {
-        degenerate.Members = {{RealRoot{RationalSurd(0), 0}}, {}};
+        degenerate.Members = {{ExactOf(RationalSurd(0))}, {}};
     }
     // A member is cut with the first conic, or with the second where it is the first itself.
     auto otherThan = [&](const PencilMember& member) {

@@ -3,21 +3,16 @@
 #include "conic/ExactConic.h"
 #include "conic/ExactGeometry.h"
 #include "conic/Polynomial.h"
+#include "conic/WorkingLine.h"
 
 #include <optional>
 #include <vector>
-
-// A point whose coordinates are exact where they have the form p + q·√r, and always doubles.
-struct CommonPoint {
-    std::optional<Surd> ExactX, ExactY;
-    double X = 0, Y = 0;
-};
 
 // What two curves share: some points, or a whole line or curve.
 struct Intersection {
     enum class Extent { Points, Line, Curve };
     Extent Shared = Extent::Points;
-    std::vector<CommonPoint> Points;
+    std::vector<WorkingPoint> Points;
 };
 
 // The lines a degenerate conic splits into, where they have rational coefficients: two for

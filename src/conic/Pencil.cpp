@@ -8,11 +8,11 @@
 namespace {
 
 // The sign of p at the member's k, exactly where k is exact.
-int SignAt(const Polynomial& p, const RealRoot& k) {
+int SignAt(const Polynomial& p, const ExactReal& k) {
     if (k.Exact) {
         return SignOf(p.At(*k.Exact));
     }
-    const double value = p.At(k.Value);
+    const double value = p.At(k.Decimal);
     return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
 
@@ -37,7 +37,7 @@ bool SameMember(const PencilMember& x, const PencilMember& y) {
     if (x.K->Exact && y.K->Exact) {
         return *x.K->Exact == *y.K->Exact;
     }
-    return x.K->Value == y.K->Value;
+    return x.K->Decimal == y.K->Decimal;
 }
 
 // The factor before k: none for 1, "1/2·" for a fraction.
@@ -122,7 +122,7 @@ std::array<double, 6> MemberTerms(const Pencil& pencil, const PencilMember& memb
     for (std::size_t i = 0; i < terms.size(); ++i) {
         terms[i] = member.IsInfinite()
                        ? ToDouble(pencil.Second[i])
-                       : ToDouble(pencil.First[i]) + member.K->Value * ToDouble(pencil.Second[i]);
+                       : ToDouble(pencil.First[i]) + member.K->Decimal * ToDouble(pencil.Second[i]);
     }
     if (const std::optional<ExactTerms> exact = ExactMemberTerms(pencil, member)) {
         for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -151,7 +151,7 @@ std::string MemberKText(const PencilMember& member) {
         return "k = ∞";
     }
     return member.K->Exact ? "k = " + SurdText(*member.K->Exact)
-                           : "k ≈ " + RealToText(member.K->Value);
+                           : "k ≈ " + RealToText(member.K->Decimal);
 }
 
 PencilMembers MembersWhere(const Polynomial& p, int degree) {
@@ -159,7 +159,7 @@ PencilMembers MembersWhere(const Polynomial& p, int degree) {
         return {true, {}};
     }
     PencilMembers members;
-    for (const RealRoot& root : RealRoots(p)) {
+    for (const ExactReal& root : RealRoots(p)) {
         members.Members.push_back({root});
     }
     if (p.Degree() < degree) {

@@ -26,7 +26,7 @@ Polynomial PencilDeterminant(const Pencil& pencil);
 
 // A member by its k: a root of a condition (exact where it can be), or none for k = ∞.
 struct PencilMember {
-    std::optional<RealRoot> K;
+    std::optional<ExactReal> K;
     bool IsInfinite() const { return !K.has_value(); }
 };
 

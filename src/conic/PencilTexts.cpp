@@ -1,16 +1,13 @@
 #include "conic/PencilTexts.h"
 
 #include "conic/ConicAnalysis.h"
+#include "conic/ElementTexts.h"
 #include "conic/ExactGeometry.h"
 #include "conic/ExactPlane.h"
 #include "conic/LineText.h"
 #include "conic/NumberFormat.h"
 
 namespace {
-
-std::string CoordinateText(const std::optional<Surd>& exact, double value) {
-    return exact ? SurdText(*exact) : RealToText(PlainZero(value));
-}
 
 std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
@@ -27,12 +24,6 @@ std::string ExplicitLineText(const ExactLine& line) {
 
 } // namespace
 
-std::string CommonPointText(const CommonPoint& point) {
-    const bool exact = point.ExactX && point.ExactY;
-    return "(" + (exact ? SurdText(*point.ExactX) : CoordinateText(std::nullopt, point.X)) + " ; " +
-           (exact ? SurdText(*point.ExactY) : CoordinateText(std::nullopt, point.Y)) + ")";
-}
-
 std::string BasePointsText(const Intersection& base) {
     switch (base.Shared) {
     case Intersection::Extent::Curve:
@@ -46,8 +37,8 @@ std::string BasePointsText(const Intersection& base) {
         return "nessun punto reale";
     }
     std::vector<std::string> points;
-    for (const CommonPoint& point : base.Points) {
-        points.push_back(CommonPointText(point));
+    for (const WorkingPoint& point : base.Points) {
+        points.push_back(ExactPointText(point));
     }
     return Joined(points);
 }
@@ -66,8 +57,7 @@ std::string MemberLinesText(const Pencil& pencil, const PencilMember& member) {
     const AnalysisResults analysis = AnalyseMatrix(
         {t[0], t[1] / 2, t[3] / 2, t[1] / 2, t[2], t[4] / 2, t[3] / 2, t[4] / 2, t[5]});
     if (analysis.Kind == ConicKind::Point) {
-        return "il solo punto " +
-               CommonPointText({std::nullopt, std::nullopt, analysis.CentreX, analysis.CentreY});
+        return "il solo punto " + PointText({analysis.CentreX, analysis.CentreY});
     }
     if (analysis.Lines.empty()) {
         return "nessun punto reale";
@@ -129,7 +119,7 @@ std::string MemberEquationText(const Pencil& pencil, const PencilMember& member)
             magnitude = shown == RationalSurd(1) && *VARIABLES[i] ? "" : FactorText(shown);
         } else {
             const double c =
-                ToDouble(pencil.First[i]) + member.K->Value * ToDouble(pencil.Second[i]);
+                ToDouble(pencil.First[i]) + member.K->Decimal * ToDouble(pencil.Second[i]);
             if (c == 0) {
                 continue;
             }

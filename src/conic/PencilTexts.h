@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-// "(1 ; -√3)" where both coordinates are exact, "(1.5 ; 2.25)" in the program's number format
-// otherwise.
-std::string CommonPointText(const CommonPoint& point);
-
 // The base points as a sentence: the points, or the common line or curve in words.
 std::string BasePointsText(const Intersection& base);
 

@@ -85,7 +85,7 @@ std::optional<Rational> NearbyFraction(double value) {
     return std::nullopt;
 }
 
-std::vector<RealRoot> QuadraticRoots(const Rational& a, const Rational& b, const Rational& c) {
+std::vector<ExactReal> QuadraticRoots(const Rational& a, const Rational& b, const Rational& c) {
     const Rational discriminant = b * b - 4 * a * c;
     if (discriminant < 0) {
         return {};
@@ -93,10 +93,10 @@ std::vector<RealRoot> QuadraticRoots(const Rational& a, const Rational& b, const
     const Rational twoA = 2 * a;
     const std::optional<Surd> root = SquareRootOf(discriminant);
     const double numericRoot = std::sqrt(ToDouble(discriminant));
-    std::vector<RealRoot> roots;
+    std::vector<ExactReal> roots;
     for (const int sign : {-1, 1}) {
-        RealRoot r;
-        r.Value = (-ToDouble(b) + sign * numericRoot) / ToDouble(twoA);
+        ExactReal r;
+        r.Decimal = (-ToDouble(b) + sign * numericRoot) / ToDouble(twoA);
         if (root) {
             r.Exact = Scaled(*Sum(RationalSurd(-b), Scaled(*root, sign)), 1 / twoA);
         }
@@ -106,7 +106,7 @@ std::vector<RealRoot> QuadraticRoots(const Rational& a, const Rational& b, const
         }
     }
     std::sort(roots.begin(), roots.end(),
-              [](const RealRoot& x, const RealRoot& y) { return x.Value < y.Value; });
+              [](const ExactReal& x, const ExactReal& y) { return x.Decimal < y.Decimal; });
     return roots;
 }
 
@@ -184,11 +184,11 @@ Polynomial Linear(const Rational& a, const Rational& b) {
     return Polynomial({a, b});
 }
 
-std::vector<RealRoot> RealRoots(const Polynomial& p) {
+std::vector<ExactReal> RealRoots(const Polynomial& p) {
     switch (p.Degree()) {
     case 1: {
         const Rational root = -p[0] / p[1];
-        return {{RationalSurd(root), ToDouble(root)}};
+        return {ExactOf(RationalSurd(root))};
     }
     case 2:
         return QuadraticRoots(p[2], p[1], p[0]);
@@ -209,19 +209,19 @@ std::vector<RealRoot> RealRoots(const Polynomial& p) {
         const Rational a = p[3];
         const Rational b = p[2] + a * *root;
         const Rational c = p[1] + b * *root;
-        std::vector<RealRoot> roots{{RationalSurd(*root), ToDouble(*root)}};
-        for (const RealRoot& other : QuadraticRoots(a, b, c)) {
+        std::vector<ExactReal> roots{ExactOf(RationalSurd(*root))};
+        for (const ExactReal& other : QuadraticRoots(a, b, c)) {
             if (!(other.Exact && *other.Exact == RationalSurd(*root))) {
                 roots.push_back(other);
             }
         }
         std::sort(roots.begin(), roots.end(),
-                  [](const RealRoot& x, const RealRoot& y) { return x.Value < y.Value; });
+                  [](const ExactReal& x, const ExactReal& y) { return x.Decimal < y.Decimal; });
         return roots;
     }
-    std::vector<RealRoot> roots;
+    std::vector<ExactReal> roots;
     for (const double value : CubicRootsNumerically(p)) {
-        roots.push_back({std::nullopt, value});
+        roots.push_back({value, std::nullopt});
     }
     return roots;
 }

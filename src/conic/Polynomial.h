@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conic/ExactNumber.h"
+#include "conic/ExactReal.h"
 
 #include <optional>
 #include <string>
@@ -33,17 +33,11 @@ private:
 // The polynomial a + b·t.
 Polynomial Linear(const Rational& a, const Rational& b);
 
-// A real root: exact where it has the form p + q·√r, always as a double.
-struct RealRoot {
-    std::optional<Surd> Exact;
-    double Value = 0;
-};
-
 // The real roots of a polynomial of degree 1 to 3, ascending, a multiple root once. A rational
 // root of a cubic is found exactly and divided out, the quadratic left solved exactly; a
 // cubic with no rational root gives its roots as doubles only. The zero polynomial and a
 // constant have none.
-std::vector<RealRoot> RealRoots(const Polynomial& p);
+std::vector<ExactReal> RealRoots(const Polynomial& p);
 
 // "1 + 2k", "k² - 4", "-3k³ + k", "0": highest power first, as a student writes it.
 std::string PolynomialText(const Polynomial& p, const std::string& variable);

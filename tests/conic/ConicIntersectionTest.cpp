@@ -4,20 +4,13 @@
 
 namespace {
 
-std::string PointText(const CommonPoint& p) {
-    auto coordinate = [](const std::optional<Surd>& exact, double value) {
-        return exact ? SurdText(*exact) : "≈" + std::to_string(value);
-    };
-    return "(" + coordinate(p.ExactX, p.X) + " ; " + coordinate(p.ExactY, p.Y) + ")";
-}
-
 std::vector<std::string> PointTexts(const Intersection& common) {
     std::vector<std::string> texts;
-    for (const CommonPoint& p : common.Points) {
-        texts.push_back(PointText(p));
-        if (p.ExactX && p.ExactY) {
-            EXPECT_NEAR(ToDouble(*p.ExactX), p.X, 1e-9);
-            EXPECT_NEAR(ToDouble(*p.ExactY), p.Y, 1e-9);
+    for (const WorkingPoint& p : common.Points) {
+        texts.push_back(p.X.Exact && p.Y.Exact ? ExactPointText(p) : "≈");
+        if (p.X.Exact && p.Y.Exact) {
+            EXPECT_NEAR(ToDouble(*p.X.Exact), p.X.Decimal, 1e-9);
+            EXPECT_NEAR(ToDouble(*p.Y.Exact), p.Y.Decimal, 1e-9);
         }
     }
     std::sort(texts.begin(), texts.end());
@@ -55,9 +48,9 @@ TEST(CommonPoints, OfTwoConicsOnATableOfCases) {
         const Intersection common = CommonPoints(c.First, c.Second);
         EXPECT_EQ(common.Shared, Intersection::Extent::Points) << c.Label;
         EXPECT_EQ(PointTexts(common), c.Points) << c.Label;
-        for (const CommonPoint& p : common.Points) {
-            EXPECT_NEAR(ValueAt(c.First, p.X, p.Y), 0, 1e-9) << c.Label;
-            EXPECT_NEAR(ValueAt(c.Second, p.X, p.Y), 0, 1e-9) << c.Label;
+        for (const WorkingPoint& p : common.Points) {
+            EXPECT_NEAR(ValueAt(c.First, p.X.Decimal, p.Y.Decimal), 0, 1e-9) << c.Label;
+            EXPECT_NEAR(ValueAt(c.Second, p.X.Decimal, p.Y.Decimal), 0, 1e-9) << c.Label;
         }
     }
 }
@@ -75,9 +68,9 @@ TEST(CommonPoints, OfConicsWhosePencilHasNoRationalLinesAreNumbers) {
     const ExactTerms circle{1, 0, 1, 0, 0, -4}, hyperbola{0, 1, 0, 0, 0, -1};
     const Intersection common = CommonPoints(circle, hyperbola);
     ASSERT_EQ(common.Points.size(), 4u);
-    for (const CommonPoint& p : common.Points) {
-        EXPECT_NEAR(ValueAt(circle, p.X, p.Y), 0, 1e-9);
-        EXPECT_NEAR(ValueAt(hyperbola, p.X, p.Y), 0, 1e-9);
+    for (const WorkingPoint& p : common.Points) {
+        EXPECT_NEAR(ValueAt(circle, p.X.Decimal, p.Y.Decimal), 0, 1e-9);
+        EXPECT_NEAR(ValueAt(hyperbola, p.X.Decimal, p.Y.Decimal), 0, 1e-9);
     }
 }
 

@@ -6,10 +6,10 @@ namespace {
 
 std::vector<std::string> RootTexts(const Polynomial& p) {
     std::vector<std::string> texts;
-    for (const RealRoot& root : RealRoots(p)) {
-        texts.push_back(root.Exact ? SurdText(*root.Exact) : "≈" + std::to_string(root.Value));
+    for (const ExactReal& root : RealRoots(p)) {
+        texts.push_back(root.Exact ? SurdText(*root.Exact) : "≈" + std::to_string(root.Decimal));
         if (root.Exact) {
-            EXPECT_NEAR(ToDouble(*root.Exact), root.Value, 1e-9);
+            EXPECT_NEAR(ToDouble(*root.Exact), root.Decimal, 1e-9);
         }
     }
     return texts;
@@ -52,14 +52,14 @@ TEST(RealRoots, AreExactWhereTheyHaveTheFormOfASurd) {
 
 TEST(RealRoots, OfACubicWithoutRationalRootsAreNumbersThatVanishIt) {
     const Polynomial p({-2, 0, 0, 1}); // t³ = 2
-    const std::vector<RealRoot> roots = RealRoots(p);
+    const std::vector<ExactReal> roots = RealRoots(p);
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_FALSE(roots[0].Exact);
-    EXPECT_NEAR(roots[0].Value, std::cbrt(2.0), 1e-12);
-    const std::vector<RealRoot> three = RealRoots(Polynomial({1, -3, 0, 1})); // t³ - 3t + 1
+    EXPECT_NEAR(roots[0].Decimal, std::cbrt(2.0), 1e-12);
+    const std::vector<ExactReal> three = RealRoots(Polynomial({1, -3, 0, 1})); // t³ - 3t + 1
     ASSERT_EQ(three.size(), 3u);
-    for (const RealRoot& root : three) {
-        EXPECT_NEAR(Polynomial({1, -3, 0, 1}).At(root.Value), 0, 1e-12);
+    for (const ExactReal& root : three) {
+        EXPECT_NEAR(Polynomial({1, -3, 0, 1}).At(root.Decimal), 0, 1e-12);
     }
 }
 

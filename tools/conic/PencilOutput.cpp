@@ -38,15 +38,15 @@ std::string CoefficientsJson(const Coefficients& t) {
     return text + "}";
 }
 
-std::string PointJson(const CommonPoint& p) {
-    return "{\"x\": " + Number(p.X) + ", \"y\": " + Number(p.Y) + "}";
+std::string PointJson(const WorkingPoint& p) {
+    return "{\"x\": " + Number(p.X.Decimal) + ", \"y\": " + Number(p.Y.Decimal) + "}";
 }
 
 std::string KJson(const PencilMember& m) {
     if (m.IsInfinite()) {
         return "\"k\": null, \"k_exact\": \"∞\"";
     }
-    return "\"k\": " + Number(m.K->Value) +
+    return "\"k\": " + Number(m.K->Decimal) +
            ", \"k_exact\": " + (m.K->Exact ? JsonString(SurdText(*m.K->Exact)) : "null");
 }
 
@@ -152,9 +152,9 @@ std::string IntersectionsJson(const ExactTerms& first, const ExactTerms& second)
     const Intersection common = CommonPoints(first, second);
     return "{\"points\": " + List(common.Points, PointJson) + ", \"exact\": " +
            List(common.Points,
-                [](const CommonPoint& p) {
-                    return p.ExactX && p.ExactY ? JsonString(CommonPointText(p))
-                                                : std::string("null");
+                [](const WorkingPoint& p) {
+                    return p.X.Exact && p.Y.Exact ? JsonString(ExactPointText(p))
+                                                  : std::string("null");
                 }) +
            "}";
 }
@@ -167,8 +167,8 @@ FurtherConic FurtherConicOf(const ExactTerms& terms, std::string label, bool lig
 
 LineFigure CommonPointsFigure(const ExactTerms& first, const ExactTerms& second) {
     LineFigure figure;
-    for (const CommonPoint& point : CommonPoints(first, second).Points) {
-        figure.Points.push_back({point.X, point.Y});
+    for (const WorkingPoint& point : CommonPoints(first, second).Points) {
+        figure.Points.push_back(DecimalOf(point));
     }
     return figure;
 }
