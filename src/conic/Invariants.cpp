@@ -27,37 +27,53 @@ PlanePoint ComputeCentre(const ConicMatrix& m, double detA33) {
     return {(m.a12 * m.a23 - m.a13 * m.a22) / detA33, (m.a12 * m.a13 - m.a11 * m.a23) / detA33};
 }
 
+ConicKind KindOf(const KindTests& t) {
+    if (t.DetA33 == 0) {
+        if (t.NoSquares) {
+            if (t.FirstDegree) {
+                return ConicKind::FirstDegreeLine;
+            }
+            return t.Constant ? ConicKind::NoSolution : ConicKind::WholePlane;
+        }
+        if (t.MatrixDet != 0) {
+            return ConicKind::Parabola;
+        }
+        if (t.Radicand > 0) {
+            return ConicKind::EmptySet;
+        }
+        return t.Radicand == 0 ? ConicKind::DoubleLine : ConicKind::ParallelLines;
+    }
+    if (t.DetA33 > 0) {
+        if (t.A11TimesMatrixDet > 0) {
+            return ConicKind::EmptySet;
+        }
+        if (t.MatrixDet == 0) {
+            return ConicKind::Point;
+        }
+        return t.CircleShape ? ConicKind::Circle : ConicKind::Ellipse;
+    }
+    return t.MatrixDet == 0 ? ConicKind::IntersectingLines : ConicKind::Hyperbola;
+}
+
 ConicKind ClassifyConic(const ConicMatrix& m, const Invariants& invariants) {
     const double detA33 = invariants.DetA33;
     const double matrixDet = invariants.MatrixDet;
     if (!std::isfinite(detA33) || !std::isfinite(matrixDet)) {
         return ConicKind::Unclassifiable;
     }
-    if (detA33 == 0) {
-        if (m.a11 == 0 && m.a22 == 0) {
-            const LineCoeffs line = FirstDegreeLine(m);
-            if (line.a != 0 || line.b != 0) {
-                return ConicKind::FirstDegreeLine;
-            }
-            return line.c != 0 ? ConicKind::NoSolution : ConicKind::WholePlane;
-        }
-        if (matrixDet != 0) {
-            return ConicKind::Parabola;
-        }
-        const double radicand = SplitDegenerateParabola(m).Radicand;
-        if (radicand > 0) {
-            return ConicKind::EmptySet;
-        }
-        return radicand == 0 ? ConicKind::DoubleLine : ConicKind::ParallelLines;
+    auto sign = [](double v) { return (v > 0) - (v < 0); };
+    const LineCoeffs line = FirstDegreeLine(m);
+    KindTests tests;
+    tests.DetA33 = sign(detA33);
+    tests.MatrixDet = sign(matrixDet);
+    tests.A11TimesMatrixDet = sign(m.a11) * tests.MatrixDet;
+    tests.NoSquares = m.a11 == 0 && m.a22 == 0;
+    tests.FirstDegree = line.a != 0 || line.b != 0;
+    tests.Constant = line.c != 0;
+    // Split only where it is defined: a degenerate parabola's square.
+    if (detA33 == 0 && !tests.NoSquares && matrixDet == 0) {
+        tests.Radicand = sign(SplitDegenerateParabola(m).Radicand);
     }
-    if (detA33 > 0) {
-        if (m.a11 * matrixDet > 0) {
-            return ConicKind::EmptySet;
-        }
-        if (matrixDet == 0) {
-            return ConicKind::Point;
-        }
-        return m.a11 == m.a22 && m.a12 == 0 ? ConicKind::Circle : ConicKind::Ellipse;
-    }
-    return matrixDet == 0 ? ConicKind::IntersectingLines : ConicKind::Hyperbola;
+    tests.CircleShape = m.a11 == m.a22 && m.a12 == 0;
+    return KindOf(tests);
 }
