@@ -46,14 +46,16 @@ bool WriteChunk(std::FILE* file, const char (&type)[5], std::span<const std::uin
     PutBigEndian(head.data(), static_cast<std::uint32_t>(data.size()));
     std::copy(type, type + 4, head.begin() + 4);
     uLong crc = crc32(0, head.data() + 4, 4);
-    if (!data.empty()) { // zlib takes no data for a request of the starting value
+    bool written = std::fwrite(head.data(), 1, head.size(), file) == head.size();
+    // An empty chunk has no data to pass on: zlib would take it for a request of the CRC's
+    // starting value, and fwrite may not be given none.
+    if (!data.empty()) {
         crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+        written = written && std::fwrite(data.data(), 1, data.size(), file) == data.size();
     }
     std::array<std::uint8_t, 4> tail{};
     PutBigEndian(tail.data(), static_cast<std::uint32_t>(crc));
-    return std::fwrite(head.data(), 1, head.size(), file) == head.size() &&
-           std::fwrite(data.data(), 1, data.size(), file) == data.size() &&
-           std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
+    return written && std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
 }
 
 // As libpng does for a small picture: a window no larger than the data needs, in the stream
