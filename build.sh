@@ -14,13 +14,13 @@ cd "$(dirname "$0")"
 
 # What building and running the programs needs: all that `run` installs.
 RUN_PACKAGES="build-essential cmake ninja-build pkg-config
-libsdl2-dev libx11-dev libncurses-dev libchafa-dev zlib1g-dev
+libsdl2-dev libx11-dev libncurses-dev libchafa-dev libpng-dev zlib1g-dev
 libcairo2-dev fonts-dejavu-core libboost-dev
 console-setup-linux hershey-fonts-data"
 
 # What every other command adds: the tests and benchmarks, the front ends' tests, the
 # sanitizer and fuzzing build, the web page and its browser test, the package and its checks.
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool tmux libsixel-dev
 clang libclang-rt-14-dev clang-format git time
 emscripten libstb-dev chromium chromium-driver

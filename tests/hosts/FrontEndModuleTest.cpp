@@ -68,7 +68,7 @@ TEST(FrontEndModule, HeadlessAndVersionLoadNoFrontEndLibraries) {
                   0)
             << args;
         const std::string text = FileText(loaded);
-        EXPECT_NE(text.find("libz.so"), std::string::npos) << args;
+        EXPECT_NE(text.find("libpng"), std::string::npos) << args;
         for (const char* library :
              {"libSDL2", "libncurses", "libchafa", "travesi-window", "travesi-terminal"}) {
             EXPECT_EQ(text.find(library), std::string::npos) << args << ": " << library;
