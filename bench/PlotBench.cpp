@@ -1,3 +1,4 @@
+#include "DrawingFloor.h"
 #include "hosts/common/ScreenImage.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Png.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,17 @@ void BM_WholeDrawingStartUpHyperbola(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeDrawingStartUpHyperbola)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same screen cleared, framed and swept by a plain C loop.
+void BM_DrawingFloor(benchmark::State& state) {
+    std::vector<unsigned char> pixels(640 * 480);
+    for (auto _ : state) {
+        DrawingFloor(pixels.data(), 640, 480);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawingFloor)->Unit(benchmark::kMicrosecond);
 
 // The same drawing as the first of a fresh device, whose font has prepared no glyph yet.
 void BM_FirstWholeDrawingStartUpHyperbola(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Whole-process figures of the window front end; run on a display, e.g. under
 // `xvfb-run -a -s '-screen 0 1280x1024x24' bench/bench_WindowFigures`.
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
@@ -27,27 +28,21 @@ std::filesystem::path TravesiBinary() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "travesi";
 }
 
-// One travesi in a window, driven by a key script to the screen that dumps as "ready".
+std::filesystem::path FloorBinary() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "floors" /
+           "travesi_floor_window";
+}
+
+// One travesi in a window, driven by a key script to the screen that dumps as "ready"; or the
+// window floor, which creates the same file after its one present.
 class WindowRun {
 public:
-    explicit WindowRun(const std::string& keys)
-        : dir_(std::filesystem::temp_directory_path() /
-               ("travesi-bench-" + std::to_string(getpid()) + "-" + std::to_string(count_++))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::vector<std::string> args{TravesiBinary().string(), "--frontend=window",
-                                      "--keys=" + keys + "<dump:ready>",
-                                      "--dump-dir=" + dir_.string(), "--drive=C:" + dir_.string()};
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        started_ = Clock::now();
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            pid_ = 0;
-        }
-    }
+    explicit WindowRun(const std::string& keys) : WindowRun(keys, false) {}
+
+    static WindowRun Floor() { return WindowRun("", true); }
+
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
     ~WindowRun() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -91,6 +86,28 @@ public:
     bool Started() const { return pid_ > 0; }
 
 private:
+    WindowRun(const std::string& keys, bool floor)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("travesi-bench-" + std::to_string(getpid()) + "-" + std::to_string(count_++))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::vector<std::string> args{TravesiBinary().string(), "--frontend=window",
+                                      "--keys=" + keys + "<dump:ready>",
+                                      "--dump-dir=" + dir_.string(), "--drive=C:" + dir_.string()};
+        if (floor) {
+            args = {FloorBinary().string(), (dir_ / "ready.json").string()};
+        }
+        std::vector<char*> argv;
+        for (auto& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        started_ = Clock::now();
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            pid_ = 0;
+        }
+    }
+
     // A number from /proc/PID/status; negative when it is not there.
     double StatusField(std::string_view name) const {
         std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
@@ -156,6 +173,45 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The start to the options menu against the window floor, started in turn so that both see
+// the same machine; the ratio is taken pair by pair.
+void BM_StartToMenuAgainstFloor(benchmark::State& state) {
+    if (!HaveDisplay(state)) {
+        return;
+    }
+    std::vector<double> program, floor, ratios;
+    bool floorFirst = true;
+    for (auto _ : state) {
+        // Each goes first in every other pair: the X server may still be closing the one before.
+        double floorSeconds = floorFirst ? WindowRun::Floor().WaitReady() : 0;
+        const double seconds = WindowRun(TO_MENU).WaitReady();
+        if (!floorFirst) {
+            floorSeconds = WindowRun::Floor().WaitReady();
+        }
+        floorFirst = !floorFirst;
+        if (seconds < 0 || floorSeconds < 0) {
+            state.SkipWithError("a window never showed its screen");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        program.push_back(seconds * 1e3);
+        floor.push_back(floorSeconds * 1e3);
+        ratios.push_back(seconds / floorSeconds);
+    }
+    state.counters["program_ms"] = Median(program);
+    state.counters["floor_ms"] = Median(floor);
+    state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_StartToMenuAgainstFloor)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // Idle CPU over 10 s at a screen: the options menu (cursor hidden) or the coefficient entry
 // (cursor blinking). Also the peak memory after drawing the start conic.

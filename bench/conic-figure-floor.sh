@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 runs=${1:-100}
 build=${2:-$here/../build}
 tool=$build/travesi-conic
-floor=$build/bench/bench_figure_floor
+floor=$build/bench/floors/bench_figure_floor
 for program in "$tool" "$floor"; do
     [[ -x $program ]] || { echo "conic-figure-floor: no program at $program" >&2; exit 2; }
 done

@@ -2,9 +2,10 @@
 # Whole-process start-up figures, RUNS runs of each, interleaved so that all three see the same
 # machine: `travesi --version`, a program that only prints through libstdc++ (the floor any
 # C++ program pays), and a headless figure (start, draw the start-up hyperbola, write its PNG).
-# Prints the median and the fastest wall time of each. Where Debian's python3-matplotlib is
-# installed, every tenth round also times the same hyperbola drawn by conic_contour.py at the
-# same size and window, and the ratio of the medians is printed.
+# Prints the median and the fastest wall time of each, and the median of the figure's ratio to
+# the floor run just before it (the build's bench/floors/travesi_floor_hello). Where Debian's
+# python3-matplotlib is installed, every tenth round also times the same hyperbola drawn by
+# conic_contour.py at the same size and window, and the ratio of the medians is printed.
 # Usage: bench/start-figures.sh [RUNS] [TRAVESI]   (defaults: 200, build/travesi);
 #        PYTHON=... for another python.
 set -euo pipefail
@@ -18,8 +19,8 @@ travesi=${2:-$here/../build/travesi}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/travesi-start-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-printf '#include <iostream>\nint main() { std::cout << "floor 1\\n"; }\n' >"$scratch/floor.cpp"
-c++ -O2 -o "$scratch/floor" "$scratch/floor.cpp"
+floor=$(dirname "$travesi")/bench/floors/travesi_floor_hello
+[[ -x $floor ]] || { echo "start-figures: no floor at $floor (a build with tests)" >&2; exit 2; }
 
 micros() { local t=$EPOCHREALTIME; echo $((10#${t/./})); }
 ms() { printf '%d.%02d' $(($1 / 1000)) $(($1 % 1000 / 10)); }
@@ -47,7 +48,7 @@ timed() { # NAME COMMAND...
 
 for ((run = 1; run <= runs; run++)); do
     timed version "$travesi" --version
-    timed floor "$scratch/floor"
+    timed floor "$floor"
     timed figure "$travesi" --frontend=headless --keys="$figure_keys" --drive="C:$scratch" \
         --dump-dir="$scratch"
     if [[ ${names[*]} == *matplotlib* ]] && ((run % 10 == 1)); then
@@ -63,6 +64,12 @@ for name in "${names[@]}"; do
     printf '%-10s median %8s ms   fastest %8s ms   (%d runs)\n' "$name" \
         "$(ms "${medians[$name]}")" "$(ms "${sorted[0]}")" "${#sorted[@]}"
 done
+read -r -a floors <<<"${times[floor]}"
+read -r -a figures <<<"${times[figure]}"
+ratios=$(for ((i = 0; i < runs; i++)); do bc -l <<<"${figures[i]} / ${floors[i]}"; done | sort -n)
+printf 'figure / floor, pair by pair: median %.2f, quartiles %.2f-%.2f\n' \
+    "$(sed -n "$((runs / 2 + 1))p" <<<"$ratios")" "$(sed -n "$((runs / 4 + 1))p" <<<"$ratios")" \
+    "$(sed -n "$((runs * 3 / 4 + 1))p" <<<"$ratios")"
 if [[ -n ${medians[matplotlib]:-} ]]; then
     echo "figure is $(((medians[matplotlib] + medians[figure] / 2) / medians[figure]))x" \
         "faster than matplotlib (medians)"

@@ -1,6 +1,6 @@
 // Makes the web page one self-contained file that works when opened from the disk: the page's
 // scripts inline, and the program's WebAssembly inside, compressed and as base64, which the
-// page unpacks and hands to the runtime itself, so that nothing is fetched.
+// page unpacks and hands to the runtime itself, so that nothing is fetched from elsewhere.
 //   usage: node OfflinePage.mjs PAGE.html PAGE.js PROGRAM.js PROGRAM.wasm OUT.html
 import fs from "node:fs";
 import path from "node:path";
@@ -27,11 +27,13 @@ function inlined(html, file, prefix = "") {
 
 // Compressed, the page is half the size: a file to e-mail.
 const packed = zlib.gzipSync(fs.readFileSync(wasm), { level: 9 }).toString("base64");
+// A data: address is read as a stream, unpacked as it comes and compiled as it is unpacked,
+// as a served .wasm would be; decoding the base64 in script first costs several times that.
 const wasmLoader = `Module.instantiateWasm = (imports, receive) => {
-  const packed = Uint8Array.from(atob("${packed}"), (c) => c.charCodeAt(0));
-  new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")))
-    .arrayBuffer()
-    .then((bytes) => WebAssembly.instantiate(bytes, imports))
+  fetch("data:application/gzip;base64,${packed}")
+    .then((packed) => WebAssembly.instantiateStreaming(
+      new Response(packed.body.pipeThrough(new DecompressionStream("gzip")),
+                   { headers: { "Content-Type": "application/wasm" } }), imports))
     .then((result) => receive(result.instance, result.module),
           (error) => Module.onAbort("WebAssembly: " + error));
   return {};

@@ -89,11 +89,17 @@ constexpr double FRAME_MS = 16;
 // Where the pictures of C: are kept as PNG for the page's links, outside every drive.
 const std::filesystem::path PICTURES_DIR = "/pictures";
 
+// Filled in place: in the browser build a call that may throw is made through the page's
+// script, and a call for each pixel cost more than all the rest of the first screen.
 std::vector<std::uint8_t> Rgba(const RgbImage& image) {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(image.Pixels.size() * 4);
+    std::vector<std::uint8_t> rgba(image.Pixels.size() * 4);
+    std::uint8_t* out = rgba.data();
     for (const Rgb& pixel : image.Pixels) {
-        rgba.insert(rgba.end(), {pixel.R, pixel.G, pixel.B, 255});
+        out[0] = pixel.R;
+        out[1] = pixel.G;
+        out[2] = pixel.B;
+        out[3] = 255;
+        out += 4;
     }
     return rgba;
 }
