@@ -5,6 +5,7 @@
 #include "conic/FigureSetup.h"
 #include "conic/WorksheetFile.h"
 #include "conic/WorksheetText.h"
+#include "platform/WholeFile.h"
 
 #include <cairo-pdf.h>
 #include <cerrno>
@@ -12,8 +13,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -254,28 +253,6 @@ std::optional<std::string> WorksheetPdf(const WorksheetExercises& sheet,
     return std::nullopt;
 }
 
-// Through a temporary file beside it that then takes its name: never half a worksheet.
-std::optional<std::string> WriteWhole(const std::string& path, const std::string& bytes) {
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return std::strerror(errno);
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    bool written =
-        fchmod(descriptor, 0666 & ~mask) == 0 &&
-        write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    const int error = errno;
-    written = close(descriptor) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int failure = written ? errno : error;
-        unlink(temporary.c_str());
-        return std::strerror(failure);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 bool AsksForWorksheet(const std::vector<std::string>& args) {
@@ -340,7 +317,14 @@ int RunWorksheet(const WorksheetOptions& options, std::ostream& errors) {
         WorksheetPdf(std::get<WorksheetExercises>(read), options,
                      {figureFonts.Regular(), figureFonts.Bold()}, bytes);
     if (!failure) {
-        failure = WriteWhole(options.PdfPath, bytes);
+        // Whole or not at all, as the figures are written.
+        failure =
+            WriteWholeFile(options.PdfPath, [&](std::FILE* file) -> std::optional<std::string> {
+                if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+                    return std::string(std::strerror(errno));
+                }
+                return std::nullopt;
+            });
     }
     if (failure) {
         errors << "travesi-conic: cannot write " << options.PdfPath << ": " << *failure << "\n";
