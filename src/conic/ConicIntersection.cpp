@@ -186,7 +186,7 @@ Intersection CutByLine(const ExactTerms& t, const ExactLine& line) {
         cut.Shared = Intersection::Extent::Line;
         return cut;
     }
-    for (const ExactReal& root : RealRoots(resolvent)) {
+    for (const ExactReal& root : AscendingRealRoots(resolvent)) {
         std::optional<Surd> other;
         if (root.Exact) {
             other = Sum(Scaled(*root.Exact, m), RationalSurd(q));

@@ -2,19 +2,19 @@
 
 PencilLine PencilOf(const RationalLine& line) {
     if (line.B == 0) {
-        return {ExactPolynomial(), ExactPolynomial(-line.C / line.A), true};
+        return {Polynomial(), Polynomial(-line.C / line.A), true};
     }
-    return {ExactPolynomial(-line.A / line.B), ExactPolynomial(-line.C / line.B), false};
+    return {Polynomial(-line.A / line.B), Polynomial(-line.C / line.B), false};
 }
 
 ParametricQuadratic ResolventAlong(const ExactTerms& t, const PencilLine& line) {
-    const ExactPolynomial a(t[0]), b(t[1]), c(t[2]), d(t[3]), e(t[4]), f(t[5]);
-    const ExactPolynomial& q = line.Intercept;
+    const Polynomial a(t[0]), b(t[1]), c(t[2]), d(t[3]), e(t[4]), f(t[5]);
+    const Polynomial& q = line.Intercept;
     if (line.Vertical) {
         return {a * q * q + d * q + f, b * q + e, c};
     }
-    const ExactPolynomial& s = line.Slope;
-    return {c * q * q + e * q + f, b * q + ExactPolynomial(2) * c * s * q + d + e * s,
+    const Polynomial& s = line.Slope;
+    return {c * q * q + e * q + f, b * q + Polynomial(2) * c * s * q + d + e * s,
             a + b * s + c * s * s};
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "conic/ExactConic.h"
-#include "conic/ExactPolynomial.h"
+#include "conic/Polynomial.h"
 #include "conic/WorkingLine.h"
 
 // A line, or a pencil of lines in a parameter t: y = Slope(t)·x + Intercept(t), or the
 // vertical x = Intercept(t).
 struct PencilLine {
-    ExactPolynomial Slope, Intercept;
+    Polynomial Slope, Intercept;
     bool Vertical = false;
 };
 

@@ -11,7 +11,7 @@ PencilWorking WorkPencil(const ExactTerms& conic, const PencilLine& pencil,
                          std::vector<Tangent>& tangents) {
     PencilWorking working{pencil, Primitive(ResolventAlong(conic, pencil)), {}, {}, {}};
     const ParametricQuadratic& q = working.Resolvent;
-    working.Discriminant = Primitive(q[1] * q[1] - ExactPolynomial(4) * q[0] * q[2]);
+    working.Discriminant = Primitive(q[1] * q[1] - Polynomial(4) * q[0] * q[2]);
     for (const ExactReal& root : RealRoots(working.Discriminant)) {
         if (SignOf(ValueAt(q[2], root)) == 0) {
             working.ParallelRoots.push_back(root);
@@ -47,7 +47,7 @@ TangentsFromPoint TangentsThrough(const ExactTerms& conic, const Rational& x0, c
         return result;
     }
     // y - y0 = m (x - x0): slope m, intercept y0 - m x0.
-    const PencilLine pencil{Variable(), ExactPolynomial(y0) - ExactPolynomial(x0) * Variable(),
+    const PencilLine pencil{Variable(), Polynomial(y0) - Polynomial(x0) * Variable(),
                             false};
     result.Working = WorkPencil(conic, pencil, result.Tangents);
     result.Vertical = IntersectLine(conic, RationalLine{1, 0, -x0});
@@ -69,8 +69,8 @@ TangentsOfDirection TangentsParallelTo(const ExactTerms& conic, const RationalLi
     // y = m x + q, or the vertical x = q.
     const PencilLine pencil =
         direction.B == 0
-            ? PencilLine{ExactPolynomial(), Variable(), true}
-            : PencilLine{ExactPolynomial(-direction.A / direction.B), Variable(), false};
+            ? PencilLine{Polynomial(), Variable(), true}
+            : PencilLine{Polynomial(-direction.A / direction.B), Variable(), false};
     if (ResolventAlong(conic, pencil)[2].Degree() < 0) {
         result.Asymptotic = true;
         return result;

@@ -31,12 +31,12 @@ std::string OffsetText(const Rational& value) {
     return (value < 0 ? " - " : " + ") + RationalText(value < 0 ? Rational(-value) : value);
 }
 
-std::string EquationText(const ExactPolynomial& p, const char* variable) {
+std::string EquationText(const Polynomial& p, const char* variable) {
     return PolynomialText(p, variable) + " = 0";
 }
 
 // Delta of a resolvent, or what stands in its place.
-std::string DiscriminantText(const ExactPolynomial& resolvent) {
+std::string DiscriminantText(const Polynomial& resolvent) {
     switch (resolvent.Degree()) {
     case 2:
         return "Delta = " + RationalText(DiscriminantOf(resolvent));

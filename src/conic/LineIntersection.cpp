@@ -5,11 +5,11 @@
 namespace {
 
 // The working resolvent has constant coefficients for a line.
-ExactPolynomial Flattened(const ParametricQuadratic& q) {
-    return ExactPolynomial(std::vector<Rational>{q[0].At(0), q[1].At(0), q[2].At(0)});
+Polynomial Flattened(const ParametricQuadratic& q) {
+    return Polynomial(std::vector<Rational>{q[0].At(0), q[1].At(0), q[2].At(0)});
 }
 
-LinePosition PositionOf(const ExactPolynomial& resolvent) {
+LinePosition PositionOf(const Polynomial& resolvent) {
     switch (resolvent.Degree()) {
     case 2: {
         const Rational delta = DiscriminantOf(resolvent);
@@ -30,7 +30,7 @@ LinePosition PositionOf(const ExactPolynomial& resolvent) {
 // line through it parallel to the axis meets the parabola at the third vertex of the
 // triangle inscribed in the segment.
 ExactReal ParabolicSegmentArea(const ExactTerms& conic, const PencilLine& line,
-                               const ExactPolynomial& resolvent, const WorkingPoint& p1,
+                               const Polynomial& resolvent, const WorkingPoint& p1,
                                const WorkingPoint& p2) {
     const ExactReal none = ExactOf(0);
     const WorkingPoint middle =

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conic/ExactConic.h"
-#include "conic/ExactPolynomial.h"
+#include "conic/Polynomial.h"
 #include "conic/WorkingLine.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ enum class LinePosition { Secant, Tangent, External, SecantOnePoint, Contained, 
 struct LineIntersection {
     bool InY = false; // the line is vertical: the resolvent is in y
     // Integer coefficients without a common factor, the first positive.
-    ExactPolynomial Resolvent;
+    Polynomial Resolvent;
     // Delta of a second-degree resolvent.
     std::optional<Rational> Discriminant;
     LinePosition Position = LinePosition::None;

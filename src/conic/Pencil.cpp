@@ -10,15 +10,15 @@ namespace {
 // The sign of p at the member's k, exactly where k is exact.
 int SignAt(const Polynomial& p, const ExactReal& k) {
     if (k.Exact) {
-        return SignOf(p.At(*k.Exact));
+        return SignOf(ValueAt(p, *k.Exact));
     }
-    const double value = p.At(k.Decimal);
+    const double value = ValueAt(p, k.Decimal);
     return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
 
 // The sign for k = ∞: that of C2's own value, the coefficient of k^degree.
 int SignAtInfinity(const Polynomial& p, int degree) {
-    return p[degree].sign();
+    return p.At(degree).sign();
 }
 
 int SignAt(const Polynomial& p, int degree, const PencilMember& member) {
@@ -55,8 +55,8 @@ struct SignedText {
 };
 
 SignedText CoefficientText(const Polynomial& t, bool beforeVariable) {
-    const Rational& c0 = t[0];
-    const Rational& c1 = t[1];
+    const Rational c0 = t.At(0);
+    const Rational c1 = t.At(1);
     if (c1 == 0) {
         const Rational magnitude = c0 < 0 ? Rational(-c0) : c0;
         return {c0 < 0, magnitude == 1 && beforeVariable ? "" : RationalText(magnitude)};
@@ -159,7 +159,7 @@ PencilMembers MembersWhere(const Polynomial& p, int degree) {
         return {true, {}};
     }
     PencilMembers members;
-    for (const ExactReal& root : RealRoots(p)) {
+    for (const ExactReal& root : AscendingRealRoots(p)) {
         members.Members.push_back({root});
     }
     if (p.Degree() < degree) {

@@ -2,17 +2,78 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-const Rational ZERO = 0;
+void Trim(std::vector<Rational>& terms) {
+    while (!terms.empty() && terms.back() == 0) {
+        terms.pop_back();
+    }
+}
+
+// "x", "x²", "" for the power 0.
+std::string PowerText(std::string_view variable, int power) {
+    switch (power) {
+    case 0:
+        return "";
+    case 1:
+        return std::string(variable);
+    case 2:
+        return std::string(variable) + "²";
+    default:
+        return std::string(variable) + "³";
+    }
+}
+
+// One term of a sum: its coefficient and what it multiplies ("" for a constant).
+struct Term {
+    Rational Coefficient;
+    std::string Monomial;
+};
+
+// The terms that are not 0 with their signs between them, factors of 1 left out; a
+// fraction is kept apart from its monomial by "·".
+std::string SumText(const std::vector<Term>& terms) {
+    std::string text;
+    for (const Term& term : terms) {
+        if (term.Coefficient == 0) {
+            continue;
+        }
+        const bool negative = term.Coefficient < 0;
+        text += text.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
+        const Rational magnitude = negative ? Rational(-term.Coefficient) : term.Coefficient;
+        if (term.Monomial.empty()) {
+            text += RationalText(magnitude);
+            continue;
+        }
+        if (magnitude != 1) {
+            text += RationalText(magnitude);
+            if (boost::multiprecision::denominator(magnitude) != 1) {
+                text += "·";
+            }
+        }
+        text += term.Monomial;
+    }
+    return text.empty() ? "0" : text;
+}
+
+// Every coefficient of x²'s, then x's, then the constant's, each highest power first.
+std::vector<Rational> ReadingOrder(const ParametricQuadratic& q) {
+    std::vector<Rational> values;
+    for (int power = 2; power >= 0; --power) {
+        const auto& terms = q[static_cast<std::size_t>(power)].Terms;
+        values.insert(values.end(), terms.rbegin(), terms.rend());
+    }
+    return values;
+}
 
 // The numeric real roots of a cubic, by bisection between the critical points: plain and
 // sure, and more than precise enough to be checked exactly.
 std::vector<double> CubicRootsNumerically(const Polynomial& p) {
     // Normalised: t³ + a t² + b t + c.
-    const double lead = ToDouble(p[3]);
-    const double a = ToDouble(p[2]) / lead, b = ToDouble(p[1]) / lead, c = ToDouble(p[0]) / lead;
+    const double lead = ToDouble(p.At(3));
+    const double a = ToDouble(p.At(2)) / lead, b = ToDouble(p.At(1)) / lead, c = ToDouble(p.At(0)) / lead;
     auto f = [&](double t) { return ((t + a) * t + b) * t + c; };
     // All roots lie within 1 + max |coefficient|.
     const double bound = 1 + std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
@@ -49,7 +110,7 @@ std::vector<double> CubicRootsNumerically(const Polynomial& p) {
 
 // Where a cubic's derivative vanishes: a double root, which no sign change shows, is one.
 std::vector<double> CriticalPoints(const Polynomial& p) {
-    const double a = 3 * ToDouble(p[3]), b = 2 * ToDouble(p[2]), c = ToDouble(p[1]);
+    const double a = 3 * ToDouble(p.At(3)), b = 2 * ToDouble(p.At(2)), c = ToDouble(p.At(1));
     const double discriminant = b * b - 4 * a * c;
     if (discriminant < 0) {
         return {};
@@ -85,138 +146,39 @@ std::optional<Rational> NearbyFraction(double value) {
     return std::nullopt;
 }
 
-std::vector<ExactReal> QuadraticRoots(const Rational& a, const Rational& b, const Rational& c) {
-    const Rational discriminant = b * b - 4 * a * c;
-    if (discriminant < 0) {
+// A quadratic's roots, +√Delta first.
+std::vector<ExactReal> QuadraticRoots(const Polynomial& p) {
+    const Rational delta = DiscriminantOf(p);
+    const ExactReal middle = ExactOf(-p.At(1) / (2 * p.At(2)));
+    if (delta == 0) {
+        return {middle};
+    }
+    if (delta < 0) {
         return {};
     }
-    const Rational twoA = 2 * a;
-    const std::optional<Surd> root = SquareRootOf(discriminant);
-    const double numericRoot = std::sqrt(ToDouble(discriminant));
-    std::vector<ExactReal> roots;
-    for (const int sign : {-1, 1}) {
-        ExactReal r;
-        r.Decimal = (-ToDouble(b) + sign * numericRoot) / ToDouble(twoA);
-        if (root) {
-            r.Exact = Scaled(*Sum(RationalSurd(-b), Scaled(*root, sign)), 1 / twoA);
-        }
-        roots.push_back(r);
-        if (discriminant == 0) {
-            break;
-        }
-    }
-    std::sort(roots.begin(), roots.end(),
-              [](const ExactReal& x, const ExactReal& y) { return x.Decimal < y.Decimal; });
-    return roots;
+    const ExactReal halfWidth = SquareRoot(ExactOf(delta)) / ExactOf(2 * p.At(2));
+    return {middle + halfWidth, middle - halfWidth};
 }
 
-std::string Monomial(const std::string& variable, int power) {
-    static const char* const POWERS[] = {"", "", "²", "³"};
-    return power == 0 ? "" : variable + POWERS[power];
-}
-
-} // namespace
-
-Polynomial::Polynomial(std::vector<Rational> coefficients) : Coefficients(std::move(coefficients)) {
-    while (!Coefficients.empty() && Coefficients.back() == 0) {
-        Coefficients.pop_back();
-    }
-}
-
-const Rational& Polynomial::operator[](int power) const {
-    return power >= 0 && power <= Degree() ? Coefficients[static_cast<std::size_t>(power)] : ZERO;
-}
-
-Rational Polynomial::At(const Rational& t) const {
-    Rational value = 0;
-    for (int power = Degree(); power >= 0; --power) {
-        value = value * t + (*this)[power];
-    }
-    return value;
-}
-
-double Polynomial::At(double t) const {
-    double value = 0;
-    for (int power = Degree(); power >= 0; --power) {
-        value = value * t + ToDouble((*this)[power]);
-    }
-    return value;
-}
-
-Surd Polynomial::At(const Surd& t) const {
-    Surd value = RationalSurd(0);
-    for (int power = Degree(); power >= 0; --power) {
-        value = *Sum(*Product(value, t), RationalSurd((*this)[power]));
-    }
-    return value;
-}
-
-Polynomial Polynomial::operator+(const Polynomial& other) const {
-    std::vector<Rational> sum(static_cast<std::size_t>(std::max(Degree(), other.Degree()) + 1));
-    for (std::size_t i = 0; i < sum.size(); ++i) {
-        sum[i] = (*this)[static_cast<int>(i)] + other[static_cast<int>(i)];
-    }
-    return Polynomial(std::move(sum));
-}
-
-Polynomial Polynomial::operator*(const Polynomial& other) const {
-    if (Degree() < 0 || other.Degree() < 0) {
-        return {};
-    }
-    std::vector<Rational> product(static_cast<std::size_t>(Degree() + other.Degree() + 1));
-    for (int i = 0; i <= Degree(); ++i) {
-        for (int j = 0; j <= other.Degree(); ++j) {
-            product[static_cast<std::size_t>(i + j)] += (*this)[i] * other[j];
-        }
-    }
-    return Polynomial(std::move(product));
-}
-
-Polynomial Polynomial::Scaled(const Rational& factor) const {
-    std::vector<Rational> scaled = Coefficients;
-    for (Rational& c : scaled) {
-        c *= factor;
-    }
-    return Polynomial(std::move(scaled));
-}
-
-Polynomial Linear(const Rational& a, const Rational& b) {
-    return Polynomial({a, b});
-}
-
-std::vector<ExactReal> RealRoots(const Polynomial& p) {
-    switch (p.Degree()) {
-    case 1: {
-        const Rational root = -p[0] / p[1];
-        return {ExactOf(RationalSurd(root))};
-    }
-    case 2:
-        return QuadraticRoots(p[2], p[1], p[0]);
-    case 3:
-        break;
-    default:
-        return {};
-    }
+std::vector<ExactReal> CubicRoots(const Polynomial& p) {
     std::vector<double> guesses = CubicRootsNumerically(p);
     const std::vector<double> critical = CriticalPoints(p);
     guesses.insert(guesses.end(), critical.begin(), critical.end());
     for (const double guess : guesses) {
         const std::optional<Rational> root = NearbyFraction(guess);
-        if (!root || p.At(*root) != 0) {
+        if (!root || ValueAt(p, *root) != 0) {
             continue;
         }
         // p = (t - root)·(a t² + b t + c), by synthetic division.
-        const Rational a = p[3];
-        const Rational b = p[2] + a * *root;
-        const Rational c = p[1] + b * *root;
-        std::vector<ExactReal> roots{ExactOf(RationalSurd(*root))};
-        for (const ExactReal& other : QuadraticRoots(a, b, c)) {
+        const Rational a = p.At(3);
+        const Rational b = p.At(2) + a * *root;
+        const Rational c = p.At(1) + b * *root;
+        std::vector<ExactReal> roots{ExactOf(*root)};
+        for (const ExactReal& other : RealRoots(Polynomial({c, b, a}))) {
             if (!(other.Exact && *other.Exact == RationalSurd(*root))) {
                 roots.push_back(other);
             }
         }
-        std::sort(roots.begin(), roots.end(),
-                  [](const ExactReal& x, const ExactReal& y) { return x.Decimal < y.Decimal; });
         return roots;
     }
     std::vector<ExactReal> roots;
@@ -226,22 +188,186 @@ std::vector<ExactReal> RealRoots(const Polynomial& p) {
     return roots;
 }
 
-std::string PolynomialText(const Polynomial& p, const std::string& variable) {
-    std::string text;
+} // namespace
+
+Polynomial::Polynomial(Rational constant) : Terms{std::move(constant)} {
+    Trim(Terms);
+}
+
+Polynomial::Polynomial(std::vector<Rational> terms) : Terms(std::move(terms)) {
+    Trim(Terms);
+}
+
+Polynomial Polynomial::Scaled(const Rational& factor) const {
+    return *this * Polynomial(factor);
+}
+
+Polynomial Linear(const Rational& a, const Rational& b) {
+    return Polynomial(std::vector<Rational>{a, b});
+}
+
+Rational Polynomial::At(int power) const {
+    return power >= 0 && power < static_cast<int>(Terms.size())
+               ? Terms[static_cast<std::size_t>(power)]
+               : Rational(0);
+}
+
+Polynomial Variable() {
+    return Polynomial(std::vector<Rational>{0, 1});
+}
+
+Polynomial operator+(const Polynomial& p, const Polynomial& q) {
+    std::vector<Rational> terms(std::max(p.Terms.size(), q.Terms.size()));
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        terms[i] = p.At(static_cast<int>(i)) + q.At(static_cast<int>(i));
+    }
+    return Polynomial(std::move(terms));
+}
+
+Polynomial operator-(const Polynomial& p, const Polynomial& q) {
+    return p + q.Scaled(-1);
+}
+
+Polynomial operator*(const Polynomial& p, const Polynomial& q) {
+    if (p.Terms.empty() || q.Terms.empty()) {
+        return {};
+    }
+    std::vector<Rational> terms(p.Terms.size() + q.Terms.size() - 1);
+    for (std::size_t i = 0; i < p.Terms.size(); ++i) {
+        for (std::size_t j = 0; j < q.Terms.size(); ++j) {
+            terms[i + j] += p.Terms[i] * q.Terms[j];
+        }
+    }
+    return Polynomial(std::move(terms));
+}
+
+// From the leading term down, so that a constant stays exact at a t known only in decimals.
+ExactReal ValueAt(const Polynomial& p, const ExactReal& t) {
+    if (p.Terms.empty()) {
+        return ExactOf(0);
+    }
+    ExactReal value = ExactOf(p.Terms.back());
+    for (auto term = p.Terms.rbegin() + 1; term != p.Terms.rend(); ++term) {
+        value = value * t + ExactOf(*term);
+    }
+    return value;
+}
+
+Rational ValueAt(const Polynomial& p, const Rational& t) {
+    Rational value = 0;
+    for (auto term = p.Terms.rbegin(); term != p.Terms.rend(); ++term) {
+        value = value * t + *term;
+    }
+    return value;
+}
+
+double ValueAt(const Polynomial& p, double t) {
+    double value = 0;
+    for (auto term = p.Terms.rbegin(); term != p.Terms.rend(); ++term) {
+        value = value * t + ToDouble(*term);
+    }
+    return value;
+}
+
+Surd ValueAt(const Polynomial& p, const Surd& t) {
+    Surd value = RationalSurd(0);
+    for (auto term = p.Terms.rbegin(); term != p.Terms.rend(); ++term) {
+        value = *Sum(*Product(value, t), RationalSurd(*term));
+    }
+    return value;
+}
+
+Rational DiscriminantOf(const Polynomial& p) {
+    return p.At(1) * p.At(1) - 4 * p.At(0) * p.At(2);
+}
+
+std::vector<ExactReal> RealRoots(const Polynomial& p) {
+    switch (p.Degree()) {
+    case 1:
+        return {ExactOf(-p.At(0) / p.At(1))};
+    case 2:
+        return QuadraticRoots(p);
+    case 3: {
+        std::vector<ExactReal> roots = CubicRoots(p);
+        std::sort(roots.begin(), roots.end(),
+                  [](const ExactReal& x, const ExactReal& y) { return x.Decimal < y.Decimal; });
+        return roots;
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<ExactReal> AscendingRealRoots(const Polynomial& p) {
+    std::vector<ExactReal> roots = RealRoots(p);
+    std::sort(roots.begin(), roots.end(),
+              [](const ExactReal& x, const ExactReal& y) { return x.Decimal < y.Decimal; });
+    return roots;
+}
+
+Rational PrimitiveFactor(const std::vector<Rational>& valuesInOrder) {
+    Integer denominators = 1;
+    for (const Rational& value : valuesInOrder) {
+        const Integer bottom = boost::multiprecision::denominator(value);
+        denominators = boost::multiprecision::lcm(denominators, bottom);
+    }
+    Integer common = 0;
+    int firstSign = 0;
+    for (const Rational& value : valuesInOrder) {
+        const Integer top = boost::multiprecision::numerator(Rational(value * denominators));
+        common = boost::multiprecision::gcd(boost::multiprecision::abs(top), common);
+        if (firstSign == 0) {
+            firstSign = top.sign();
+        }
+    }
+    if (common == 0) {
+        return 1;
+    }
+    return Rational(denominators, common) * (firstSign < 0 ? -1 : 1);
+}
+
+Polynomial Primitive(const Polynomial& p) {
+    return p.Scaled(PrimitiveFactor({p.Terms.rbegin(), p.Terms.rend()}));
+}
+
+std::string PolynomialText(const Polynomial& p, std::string_view variable) {
+    std::vector<Term> terms;
     for (int power = p.Degree(); power >= 0; --power) {
-        const Rational& c = p[power];
-        if (c == 0) {
+        terms.push_back({p.At(power), PowerText(variable, power)});
+    }
+    return SumText(terms);
+}
+
+ParametricQuadratic Primitive(const ParametricQuadratic& q) {
+    const Rational factor = PrimitiveFactor(ReadingOrder(q));
+    return {q[0].Scaled(factor), q[1].Scaled(factor), q[2].Scaled(factor)};
+}
+
+std::string ParametricText(const ParametricQuadratic& q, std::string_view variable,
+                           std::string_view parameter) {
+    std::vector<Term> terms;
+    for (int power = 2; power >= 0; --power) {
+        const Polynomial& coefficient = q[static_cast<std::size_t>(power)];
+        const std::string x = PowerText(variable, power);
+        if (coefficient.Degree() <= 0 || power == 0) {
+            // A single term, or the constant's terms written as they are.
+            for (int k = coefficient.Degree(); k >= 0; --k) {
+                terms.push_back({coefficient.At(k), PowerText(parameter, k) + x});
+            }
             continue;
         }
-        const bool negative = c < 0;
-        text += text.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
-        const Rational magnitude = negative ? Rational(-c) : c;
-        if (magnitude != 1 || power == 0) {
-            // "1/4·k", not "1/4k", which reads as a quotient by 4k.
-            const bool fraction = denominator(magnitude) != 1;
-            text += RationalText(magnitude) + (fraction && power > 0 ? "·" : "");
+        const std::size_t nonZero = static_cast<std::size_t>(
+            std::count_if(coefficient.Terms.begin(), coefficient.Terms.end(),
+                          [](const Rational& c) { return c != 0; }));
+        if (nonZero == 1) {
+            terms.push_back(
+                {coefficient.Terms.back(), PowerText(parameter, coefficient.Degree()) + x});
+            continue;
         }
-        text += Monomial(variable, power);
+        // In brackets, led by a positive term: "- (2m - 1)x".
+        const Rational sign = coefficient.Terms.back() < 0 ? -1 : 1;
+        terms.push_back(
+            {sign, "(" + PolynomialText(coefficient.Scaled(sign), parameter) + ")" + x});
     }
-    return text.empty() ? "0" : text;
+    return SumText(terms);
 }

@@ -25,7 +25,7 @@ TEST(Pencil, WritesEachCoefficientAsAPolynomialInK) {
 
 TEST(Pencil, InvariantsArePolynomialsInK) {
     // A member's determinant is the cubic of its k: -k/4 here.
-    EXPECT_EQ(PencilDeterminant(PARABOLAS), Polynomial({0, Rational(-1, 4)}));
+    EXPECT_EQ(PencilDeterminant(PARABOLAS), Linear(0, Rational(-1, 4)));
     EXPECT_EQ(PencilDetA33(PARABOLAS).Degree(), -1);
     const Pencil circles{{1, 0, 1, 0, 0, -4}, {1, 0, 1, -4, 0, 0}};
     for (const Rational& k : {Rational(0), Rational(3), Rational(-1, 2)}) {
@@ -36,8 +36,8 @@ TEST(Pencil, InvariantsArePolynomialsInK) {
         const Rational a = t[0], hb = t[1] / 2, c = t[2], hd = t[3] / 2, he = t[4] / 2, f = t[5];
         const Rational det =
             a * (c * f - he * he) - hb * (hb * f - he * hd) + hd * (hb * he - c * hd);
-        EXPECT_EQ(PencilDeterminant(circles).At(k), det);
-        EXPECT_EQ(PencilDetA33(circles).At(k), a * c - hb * hb);
+        EXPECT_EQ(ValueAt(PencilDeterminant(circles), k), det);
+        EXPECT_EQ(ValueAt(PencilDetA33(circles), k), a * c - hb * hb);
     }
 }
 
