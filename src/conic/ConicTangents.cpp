@@ -47,8 +47,7 @@ TangentsFromPoint TangentsThrough(const ExactTerms& conic, const Rational& x0, c
         return result;
     }
     // y - y0 = m (x - x0): slope m, intercept y0 - m x0.
-    const PencilLine pencil{Variable(), Polynomial(y0) - Polynomial(x0) * Variable(),
-                            false};
+    const PencilLine pencil{Variable(), Polynomial(y0) - Polynomial(x0) * Variable(), false};
     result.Working = WorkPencil(conic, pencil, result.Tangents);
     result.Vertical = IntersectLine(conic, RationalLine{1, 0, -x0});
     if (result.Vertical->Position == LinePosition::Tangent) {
@@ -68,9 +67,8 @@ TangentsOfDirection TangentsParallelTo(const ExactTerms& conic, const RationalLi
     TangentsOfDirection result;
     // y = m x + q, or the vertical x = q.
     const PencilLine pencil =
-        direction.B == 0
-            ? PencilLine{Polynomial(), Variable(), true}
-            : PencilLine{Polynomial(-direction.A / direction.B), Variable(), false};
+        direction.B == 0 ? PencilLine{Polynomial(), Variable(), true}
+                         : PencilLine{Polynomial(-direction.A / direction.B), Variable(), false};
     if (ResolventAlong(conic, pencil)[2].Degree() < 0) {
         result.Asymptotic = true;
         return result;

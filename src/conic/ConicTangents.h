@@ -17,7 +17,7 @@ struct Tangent {
 struct PencilWorking {
     PencilLine Pencil;
     ParametricQuadratic Resolvent; // primitive
-    Polynomial Discriminant;  // primitive
+    Polynomial Discriminant;       // primitive
     std::vector<ExactReal> Roots;
     std::vector<ExactReal> ParallelRoots;
 };

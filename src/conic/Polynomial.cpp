@@ -73,7 +73,8 @@ std::vector<Rational> ReadingOrder(const ParametricQuadratic& q) {
 std::vector<double> CubicRootsNumerically(const Polynomial& p) {
     // Normalised: t³ + a t² + b t + c.
     const double lead = ToDouble(p.At(3));
-    const double a = ToDouble(p.At(2)) / lead, b = ToDouble(p.At(1)) / lead, c = ToDouble(p.At(0)) / lead;
+    const double a = ToDouble(p.At(2)) / lead, b = ToDouble(p.At(1)) / lead,
+                 c = ToDouble(p.At(0)) / lead;
     auto f = [&](double t) { return ((t + a) * t + b) * t + c; };
     // All roots lie within 1 + max |coefficient|.
     const double bound = 1 + std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
