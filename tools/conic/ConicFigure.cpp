@@ -284,6 +284,12 @@ std::optional<std::string> DrawInto(FILE* file, FigureFormat format,
             status = CAIRO_STATUS_WRITE_ERROR;
         }
     }
+    return FinishedSurface(surface, status);
+}
+
+} // namespace
+
+std::optional<std::string> FinishedSurface(cairo_surface_t* surface, cairo_status_t status) {
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) {
         status = cairo_surface_status(surface);
@@ -294,8 +300,6 @@ std::optional<std::string> DrawInto(FILE* file, FigureFormat format,
     }
     return std::nullopt;
 }
-
-} // namespace
 
 FigureArea PlotAreaOf(int width, int height, bool bare) {
     if (bare) {

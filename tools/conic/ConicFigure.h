@@ -37,6 +37,9 @@ FigureArea PlotAreaOf(int width, int height, bool bare);
 // The one drawing routine of every format, onto a surface of the request's size.
 void DrawFigure(cairo_t* cr, const AnalysisResults& elements, const FigureRequest& request);
 
+// Finishes and destroys the surface drawn with `status`: the first failure, if any.
+std::optional<std::string> FinishedSurface(cairo_surface_t* surface, cairo_status_t status);
+
 // Writes the figure whole or not at all: drawn into a temporary file beside `path`, which
 // then takes its name. The one-line reason on failure.
 std::optional<std::string> WriteFigure(const std::filesystem::path& path, FigureFormat format,

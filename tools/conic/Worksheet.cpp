@@ -240,17 +240,9 @@ std::optional<std::string> WorksheetPdf(const WorksheetExercises& sheet,
             DrawSolution(pages, fonts, i + 1, exercises[i]);
         }
     }
-    cairo_status_t status = cairo_status(cr);
+    const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    if (status == CAIRO_STATUS_SUCCESS) {
-        status = cairo_surface_status(surface);
-    }
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        return cairo_status_to_string(status);
-    }
-    return std::nullopt;
+    return FinishedSurface(surface, status);
 }
 
 } // namespace
