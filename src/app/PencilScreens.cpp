@@ -152,13 +152,8 @@ bool StudyPencil(Program& p) {
     while (const std::optional<PencilCondition::Kind> kind = ChooseCondition(p, pencil)) {
         const PencilCondition condition = ReadCondition(p, *kind);
         if (const std::optional<PencilMember> member = ChooseMember(p, pencil, condition)) {
-            const std::array<double, 6> t = MemberTerms(pencil, *member);
             p.Exact = ExactMemberTerms(pencil, *member);
-            p.Matrix = {t[0],     t[1] / 2, t[3] / 2, t[1] / 2, t[2],
-                        t[4] / 2, t[3] / 2, t[4] / 2, t[5]};
-            if (p.Exact) {
-                p.Matrix = MatrixOf(*p.Exact);
-            }
+            p.Matrix = p.Exact ? MatrixOf(*p.Exact) : MatrixOf(MemberTerms(pencil, *member));
             return true;
         }
     }

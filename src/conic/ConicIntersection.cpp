@@ -227,8 +227,7 @@ Intersection CommonPoints(const ExactTerms& first, const ExactTerms& second) {
     // No member splits into rational lines: the lines of one in doubles.
     for (const PencilMember& member : degenerate.Members) {
         const std::array<double, 6> t = MemberTerms(pencil, member);
-        const ConicMatrix m{t[0],     t[1] / 2, t[3] / 2, t[1] / 2, t[2],
-                            t[4] / 2, t[3] / 2, t[4] / 2, t[5]};
+        const ConicMatrix m = MatrixOf(t);
         const AnalysisResults analysis = AnalyseMatrix(m);
         if (analysis.Lines.empty()) {
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The one tolerance of the program.
 inline constexpr double EPS_ZERO = 1e-10;
 
@@ -13,6 +15,15 @@ struct ConicMatrix {
 };
 
 // The line a x + b y + c = 0, not normalised.
+// a x² + b xy + c y² + d x + e y + f = 0 in doubles, in this order.
+using TermValues = std::array<double, 6>;
+
+// The matrix holds half of the xy, x and y coefficients in both symmetric entries.
+inline ConicMatrix MatrixOf(const TermValues& t) {
+    const double a12 = t[1] / 2, a13 = t[3] / 2, a23 = t[4] / 2;
+    return {t[0], a12, a13, a12, t[2], a23, a13, a23, t[5]};
+}
+
 struct LineCoeffs {
     double a = 0, b = 0, c = 0;
 };

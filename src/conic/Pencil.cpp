@@ -244,9 +244,7 @@ PencilMembers MembersCentredOn(const Pencil& pencil, const Rational& a, const Ra
             [&](const PencilMember& m) { return SignAt(detA33, 2, m) != 0 && nonDegenerate(m); });
         // The parabolas among the members: their vertex from their own analysis.
         for (const PencilMember& m : ParabolaMembers(pencil).Members) {
-            const std::array<double, 6> p = MemberTerms(pencil, m);
-            const AnalysisResults parabola = AnalyseMatrix(
-                {p[0], p[1] / 2, p[3] / 2, p[1] / 2, p[2], p[4] / 2, p[3] / 2, p[4] / 2, p[5]});
+            const AnalysisResults parabola = AnalyseMatrix(MatrixOf(MemberTerms(pencil, m)));
             if (parabola.Vertex) {
                 const double value = ToDouble(a) * parabola.Vertex->X +
                                      ToDouble(b) * parabola.Vertex->Y + ToDouble(c);

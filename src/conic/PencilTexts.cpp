@@ -17,11 +17,6 @@ std::string Joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-// "x = 1", "y = -2*x+1", as the analysis writes its lines.
-std::string ExplicitLineText(const ExactLine& line) {
-    return LineEquationText({ToDouble(line.A), ToDouble(line.B), ToDouble(line.C)});
-}
-
 } // namespace
 
 std::string BasePointsText(const Intersection& base) {
@@ -43,27 +38,28 @@ std::string BasePointsText(const Intersection& base) {
     return Joined(points);
 }
 
-std::string MemberLinesText(const Pencil& pencil, const PencilMember& member) {
-    if (const std::optional<ExactTerms> exact = ExactMemberTerms(pencil, member)) {
-        if (const auto lines = RationalLinesOf(*exact)) {
-            std::vector<std::string> texts;
-            for (const ExactLine& line : *lines) {
-                texts.push_back(ExplicitLineText(line));
-            }
-            return Joined(texts);
+std::vector<LineCoeffs> MemberLines(const Pencil& pencil, const PencilMember& member) {
+    std::vector<LineCoeffs> lines;
+    const std::optional<ExactTerms> exact = ExactMemberTerms(pencil, member);
+    if (const auto rational = exact ? RationalLinesOf(*exact) : std::nullopt) {
+        for (const ExactLine& line : *rational) {
+            lines.push_back({ToDouble(line.A), ToDouble(line.B), ToDouble(line.C)});
         }
+        return lines;
     }
-    const std::array<double, 6> t = MemberTerms(pencil, member);
-    const AnalysisResults analysis = AnalyseMatrix(
-        {t[0], t[1] / 2, t[3] / 2, t[1] / 2, t[2], t[4] / 2, t[3] / 2, t[4] / 2, t[5]});
-    if (analysis.Kind == ConicKind::Point) {
-        return "il solo punto " + PointText({analysis.CentreX, analysis.CentreY});
-    }
-    if (analysis.Lines.empty()) {
-        return "nessun punto reale";
+    return AnalyseMatrix(MatrixOf(MemberTerms(pencil, member))).Lines;
+}
+
+std::string MemberLinesText(const Pencil& pencil, const PencilMember& member) {
+    const std::vector<LineCoeffs> lines = MemberLines(pencil, member);
+    if (lines.empty()) {
+        const AnalysisResults analysis = AnalyseMatrix(MatrixOf(MemberTerms(pencil, member)));
+        return analysis.Kind == ConicKind::Point
+                   ? "il solo punto " + PointText({analysis.CentreX, analysis.CentreY})
+                   : "nessun punto reale";
     }
     std::vector<std::string> texts;
-    for (const LineCoeffs& line : analysis.Lines) {
+    for (const LineCoeffs& line : lines) {
         texts.push_back(LineEquationText(line));
     }
     return Joined(texts);

@@ -9,6 +9,10 @@
 // The base points as a sentence: the points, or the common line or curve in words.
 std::string BasePointsText(const Intersection& base);
 
+// The lines a degenerate member splits into, exact where they are rational, in decimals; none
+// for a point or a member with no real point.
+std::vector<LineCoeffs> MemberLines(const Pencil& pencil, const PencilMember& member);
+
 // The lines of a degenerate member, by their equations: "x = 1, x = -1"; the point or the
 // empty set in words where it has no line.
 std::string MemberLinesText(const Pencil& pencil, const PencilMember& member);

@@ -1,5 +1,6 @@
 #include "conic/ConditionArguments.h"
 
+#include "conic/ArgumentWords.h"
 #include "conic/ConicFromAsymptotes.h"
 #include "conic/ConicFromDistances.h"
 #include "conic/ConicFromPoints.h"
@@ -24,19 +25,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 // The options of one kind: each read once, and none left over that the kind does not take.
 class ConditionData {
 public:
@@ -50,7 +38,7 @@ public:
     std::vector<std::vector<Rational>> Groups(std::string_view name, std::size_t count,
                                               std::size_t size, const char* shape) {
         const std::string_view value = Value(name);
-        const std::vector<std::string_view> parts = Split(value, ';');
+        const std::vector<std::string_view> parts = SplitAt(value, ';');
         const std::string wanted = std::string(name) + " wants " + shape + ", not " + Quoted(value);
         if (parts.size() != count) {
             throw BadOptions{wanted};
@@ -58,7 +46,7 @@ public:
         std::vector<std::vector<Rational>> groups;
         for (std::string_view part : parts) {
             std::vector<Rational> numbers;
-            for (std::string_view word : Split(part, ' ')) {
+            for (std::string_view word : WordsOf(part)) {
                 if (word.empty()) {
                     continue;
                 }

@@ -1,5 +1,6 @@
 #include "conic/ConicArguments.h"
 
+#include "conic/ArgumentWords.h"
 #include "conic/ConditionArguments.h"
 #include "conic/ExactNumber.h"
 #include "conic/NumberFormat.h"
@@ -38,22 +39,9 @@ std::string WhyNotACoefficient(std::string_view text) {
     return "is not a number";
 }
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma - start));
-        if (comma == std::string_view::npos) {
-            return parts;
-        }
-        start = comma + 1;
-    }
-}
-
 // Four numbers in the point syntax: the comma separates them.
 std::optional<FigureWindow> WindowOf(std::string_view text) {
-    const std::vector<std::string_view> parts = SplitAtCommas(text);
+    const std::vector<std::string_view> parts = SplitAt(text, ',');
     if (parts.size() != 4) {
         return std::nullopt;
     }
@@ -85,7 +73,7 @@ std::optional<int> SideOf(std::string_view text) {
 }
 
 bool AddLayers(std::string_view list, FigureLayers& layers) {
-    for (std::string_view name : SplitAtCommas(list)) {
+    for (std::string_view name : SplitAt(list, ',')) {
         if (name == "axes") {
             layers.Axes = true;
         } else if (name == "asymptotes") {
@@ -146,17 +134,6 @@ std::optional<std::string> ReadTerms(const std::vector<std::string_view>& words,
                                      Coefficients& terms) {
     ExactTerms exact;
     return ReadTerms(words, terms, exact);
-}
-
-std::vector<std::string_view> WordsOf(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t start = text.find_first_not_of(" \t");
-    while (start != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(" \t", start);
-        words.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(" \t", end);
-    }
-    return words;
 }
 
 } // namespace
@@ -306,11 +283,6 @@ ParseConicToolArguments(const std::vector<std::string>& args) {
                "missing";
     }
     return options;
-}
-
-ConicMatrix MatrixOf(const Coefficients& t) {
-    const double a12 = t[1] / 2, a13 = t[3] / 2, a23 = t[4] / 2;
-    return {t[0], a12, a13, a12, t[2], a23, a13, a23, t[5]};
 }
 
 std::string ConicToolUsage() {

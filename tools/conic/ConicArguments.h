@@ -34,7 +34,7 @@ struct FigureLayers {
 };
 
 // A x^2 + B xy + C y^2 + D x + E y + F = 0, in this order.
-using Coefficients = std::array<double, 6>;
+using Coefficients = TermValues;
 inline constexpr std::array<const char*, 6> COEFFICIENT_NAMES = {"x2", "xy", "y2",
                                                                  "x",  "y",  "const"};
 
@@ -69,8 +69,5 @@ struct ConicToolOptions {
 // The options, or the one line that says what is wrong with them.
 std::variant<ConicToolOptions, std::string>
 ParseConicToolArguments(const std::vector<std::string>& args);
-
-// The matrix holds half of the xy, x and y coefficients in both symmetric entries.
-ConicMatrix MatrixOf(const Coefficients& terms);
 
 std::string ConicToolUsage();

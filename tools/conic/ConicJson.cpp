@@ -33,20 +33,12 @@ std::string Line(LineCoeffs line) {
     return "{\"a\": " + Number(n.a) + ", \"b\": " + Number(n.b) + ", \"c\": " + Number(n.c) + "}";
 }
 
-template <typename T, typename Writer> std::string List(const std::vector<T>& items, Writer write) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        text += (i ? ", " : "") + write(items[i]);
-    }
-    return text + "]";
-}
-
 std::string Lines(const std::vector<LineCoeffs>& lines) {
-    return List(lines, [](LineCoeffs line) { return Line(line); });
+    return JsonListOf(lines, [](LineCoeffs line) { return Line(line); });
 }
 
 std::string Points(const std::vector<PlanePoint>& points) {
-    return List(points, [](PlanePoint p) { return Point(p); });
+    return JsonListOf(points, [](PlanePoint p) { return Point(p); });
 }
 
 } // namespace
@@ -69,12 +61,7 @@ std::string ConicJson(const Coefficients& t, const AnalysisResults& e, const Fou
     if (from) {
         key("from", ConditionJson(*from));
     }
-    std::string coefficients = "{";
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        coefficients +=
-            std::string(i ? ", " : "") + "\"" + COEFFICIENT_NAMES[i] + "\": " + Number(t[i]);
-    }
-    key("coefficients", coefficients + "}");
+    key("coefficients", JsonCoefficients(t));
     key("det", Number(e.MatrixDet));
     key("det33", Number(e.DetA33));
     key("kind", std::string("\"") + NamesOf(e.Kind).Key + "\"");
@@ -107,6 +94,14 @@ std::string ConicJson(const Coefficients& t, const AnalysisResults& e, const Fou
 
 std::string JsonPoint(PlanePoint point) {
     return Point(point);
+}
+
+std::string JsonCoefficients(const Coefficients& t) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        text += std::string(i ? ", " : "") + "\"" + COEFFICIENT_NAMES[i] + "\": " + Number(t[i]);
+    }
+    return text + "}";
 }
 
 std::string JsonLine(LineCoeffs line) {

@@ -21,3 +21,5 @@ std::string ConicJson(const Coefficients& terms, const AnalysisResults& elements
 // Values written as the object writes them, for the keys that other options add.
 std::string JsonPoint(PlanePoint point);
 std::string JsonLine(LineCoeffs line);
+// {"x2": …, "xy": …, "y2": …, "x": …, "y": …, "const": …}.
+std::string JsonCoefficients(const Coefficients& terms);

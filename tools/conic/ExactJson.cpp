@@ -12,14 +12,6 @@ std::string Point(const SurdPoint& p) {
     return "{\"x\": " + JsonString(SurdText(p.X)) + ", \"y\": " + JsonString(SurdText(p.Y)) + "}";
 }
 
-template <typename T, typename Writer> std::string List(const std::vector<T>& items, Writer write) {
-    std::vector<std::string> values;
-    for (const T& item : items) {
-        values.push_back(write(item));
-    }
-    return JsonList(values);
-}
-
 } // namespace
 
 std::string ExactJson(const ExactElements& e, ConicKind kind) {
@@ -38,13 +30,14 @@ std::string ExactJson(const ExactElements& e, ConicKind kind) {
     key("focal_distance", Value(e.FocalDistance));
     key("eccentricity", Value(e.Eccentricity));
     key("parameter", Value(e.Parameter));
-    key("foci", List(e.Foci, Point));
-    key("vertices", List(e.Vertices, Point));
-    key("directrices",
-        List(e.Directrices, [](const SurdLine& line) { return JsonString(ExactLineText(line)); }));
+    key("foci", JsonListOf(e.Foci, Point));
+    key("vertices", JsonListOf(e.Vertices, Point));
+    key("directrices", JsonListOf(e.Directrices, [](const SurdLine& line) {
+            return JsonString(ExactLineText(line));
+        }));
     key("tan_2theta", e.TanTwoTheta ? JsonString(RationalText(*e.TanTwoTheta)) : "null");
     key("eigenvalues",
-        List(e.Eigenvalues, [](const Surd& value) { return JsonString(SurdText(value)); }));
+        JsonListOf(e.Eigenvalues, [](const Surd& value) { return JsonString(SurdText(value)); }));
     key("reduced_equation", e.Reduced ? JsonString(ReducedEquationText(*e.Reduced)) : "null");
     return json + "}";
 }

@@ -1,37 +1,8 @@
 #include "conic/LineArguments.h"
 
+#include "conic/ArgumentWords.h"
+
 #include <vector>
-
-namespace {
-
-std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
-        const std::size_t end = text.find(' ', at);
-        words.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
-
-std::optional<std::vector<Rational>> NumbersOf(std::string_view text, std::size_t count) {
-    const std::vector<std::string_view> words = SplitAtBlanks(text);
-    if (words.size() != count) {
-        return std::nullopt;
-    }
-    std::vector<Rational> numbers;
-    for (std::string_view word : words) {
-        const auto value = ParseRational(word, DecimalMark::PointOrComma);
-        if (!value) {
-            return std::nullopt;
-        }
-        numbers.push_back(*value);
-    }
-    return numbers;
-}
-
-} // namespace
 
 bool IsLineOption(std::string_view name) {
     return name == "--line" || name == "--tangents-from" || name == "--tangents-parallel";

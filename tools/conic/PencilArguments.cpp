@@ -1,5 +1,6 @@
 #include "conic/PencilArguments.h"
 
+#include "conic/ArgumentWords.h"
 #include "conic/ConicTypes.h"
 
 #include <array>
@@ -10,48 +11,16 @@ namespace {
 constexpr std::array<std::string_view, 5> PENCIL_OPTIONS = {"--pencil", "--through", "--tangent-to",
                                                             "--centre-on", "--intersect"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
-// `count` numbers separated by blanks, exactly; coefficients below the tolerance are 0, as
-// the program takes a typed coefficient.
-std::optional<std::vector<Rational>> Numbers(std::string_view text, std::size_t count,
-                                             bool coefficients) {
-    std::vector<Rational> numbers;
-    for (std::string_view word : Split(text, ' ')) {
-        if (word.empty()) {
-            continue;
-        }
-        const std::optional<Rational> value = ParseRational(word, DecimalMark::PointOrComma);
-        if (!value) {
-            return std::nullopt;
-        }
-        const bool zero = coefficients && std::fabs(ToDouble(*value)) < EPS_ZERO;
-        numbers.push_back(zero ? Rational(0) : *value);
-    }
-    if (numbers.size() != count) {
-        return std::nullopt;
-    }
-    return numbers;
-}
-
+// Six coefficients; below the tolerance 0, as the program takes a typed coefficient.
 std::optional<ExactTerms> TermsOf(std::string_view text) {
-    const auto numbers = Numbers(text, 6, true);
+    const auto numbers = NumbersOf(text, 6);
     if (!numbers) {
         return std::nullopt;
     }
     ExactTerms terms;
-    std::copy(numbers->begin(), numbers->end(), terms.begin());
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        terms[i] = std::fabs(ToDouble((*numbers)[i])) < EPS_ZERO ? Rational(0) : (*numbers)[i];
+    }
     return terms;
 }
 
@@ -78,7 +47,7 @@ std::variant<PencilRequest, std::string>
 PencilRequestOf(const std::map<std::string, std::string, std::less<>>& options) {
     PencilRequest request;
     if (const auto pencil = options.find("--pencil"); pencil != options.end()) {
-        const std::vector<std::string_view> conics = Split(pencil->second, ';');
+        const std::vector<std::string_view> conics = SplitAt(pencil->second, ';');
         const auto first = conics.size() == 2 ? TermsOf(conics[0]) : std::nullopt;
         const auto second = conics.size() == 2 ? TermsOf(conics[1]) : std::nullopt;
         if (!first || !second) {
@@ -100,7 +69,7 @@ PencilRequestOf(const std::map<std::string, std::string, std::less<>>& options) 
         if (request.Condition) {
             return "one condition on the pencil at a time: --through, --tangent-to or --centre-on";
         }
-        const auto numbers = Numbers(given->second, condition.Count, false);
+        const auto numbers = NumbersOf(given->second, condition.Count);
         if (!numbers) {
             return std::string(condition.Name) + " wants " + condition.Shape + ", not \"" +
                    given->second + "\"";

@@ -1,26 +1,13 @@
 #include "conic/PencilOutput.h"
 
 #include "conic/ConicIntersection.h"
+#include "conic/ConicJson.h"
 #include "conic/ConicText.h"
 #include "conic/ExactGeometry.h"
 #include "conic/JsonText.h"
 #include "conic/PencilTexts.h"
 
-#include <cmath>
-
 namespace {
-
-std::string Number(double value) {
-    return JsonNumber(value);
-}
-
-template <typename T, typename Writer> std::string List(const std::vector<T>& items, Writer write) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        text += (i ? ", " : "") + write(items[i]);
-    }
-    return text + "]";
-}
 
 Coefficients Doubles(const ExactTerms& terms) {
     Coefficients doubles{};
@@ -30,53 +17,28 @@ Coefficients Doubles(const ExactTerms& terms) {
     return doubles;
 }
 
-std::string CoefficientsJson(const Coefficients& t) {
-    std::string text = "{";
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        text += std::string(i ? ", " : "") + "\"" + COEFFICIENT_NAMES[i] + "\": " + Number(t[i]);
-    }
-    return text + "}";
-}
-
 std::string PointJson(const WorkingPoint& p) {
-    return "{\"x\": " + Number(p.X.Decimal) + ", \"y\": " + Number(p.Y.Decimal) + "}";
+    return "{\"x\": " + JsonNumber(p.X.Decimal) + ", \"y\": " + JsonNumber(p.Y.Decimal) + "}";
 }
 
 std::string KJson(const PencilMember& m) {
     if (m.IsInfinite()) {
         return "\"k\": null, \"k_exact\": \"∞\"";
     }
-    return "\"k\": " + Number(m.K->Decimal) +
+    return "\"k\": " + JsonNumber(m.K->Decimal) +
            ", \"k_exact\": " + (m.K->Exact ? JsonString(SurdText(*m.K->Exact)) : "null");
 }
 
 std::string MembersJson(const Pencil& pencil, const PencilMembers& members) {
-    return List(members.Members, [&](const PencilMember& m) {
-        return "{" + KJson(m) + ", \"coefficients\": " + CoefficientsJson(MemberTerms(pencil, m)) +
+    return JsonListOf(members.Members, [&](const PencilMember& m) {
+        return "{" + KJson(m) + ", \"coefficients\": " + JsonCoefficients(MemberTerms(pencil, m)) +
                "}";
     });
 }
 
 // The lines of a degenerate member, normalised as the tool's JSON writes lines.
 std::string LinesJson(const Pencil& pencil, const PencilMember& member) {
-    std::vector<LineCoeffs> lines;
-    const std::optional<ExactTerms> exact = ExactMemberTerms(pencil, member);
-    if (const auto rational = exact ? RationalLinesOf(*exact) : std::nullopt) {
-        for (const ExactLine& line : *rational) {
-            lines.push_back({ToDouble(line.A), ToDouble(line.B), ToDouble(line.C)});
-        }
-    } else {
-        const std::array<double, 6> t = MemberTerms(pencil, member);
-        lines = AnalyseMatrix(MatrixOf(t)).Lines;
-    }
-    return List(lines, [](LineCoeffs line) {
-        double scale = std::hypot(line.a, line.b);
-        if (line.a < 0 || (line.a == 0 && line.b < 0)) {
-            scale = -scale;
-        }
-        return "{\"a\": " + Number(line.a / scale) + ", \"b\": " + Number(line.b / scale) +
-               ", \"c\": " + Number(line.c / scale) + "}";
-    });
+    return JsonListOf(MemberLines(pencil, member), JsonLine);
 }
 
 const char* ConditionKey(PencilCondition::Kind kind) {
@@ -122,11 +84,11 @@ std::string PencilJson(const Pencil& pencil, const std::optional<PencilCondition
                         : circles.Every     ? "\"circle\""
                         : equilateral.Every ? "\"equilateral\""
                                             : "null";
-    std::string json = "{\"generators\": [" + CoefficientsJson(Doubles(pencil.First)) + ", " +
-                       CoefficientsJson(Doubles(pencil.Second)) + "]";
-    json +=
-        ", \"base_points\": " + List(CommonPoints(pencil.First, pencil.Second).Points, PointJson);
-    json += ", \"degenerate\": " + List(degenerate.Members, [&](const PencilMember& m) {
+    std::string json = "{\"generators\": [" + JsonCoefficients(Doubles(pencil.First)) + ", " +
+                       JsonCoefficients(Doubles(pencil.Second)) + "]";
+    json += ", \"base_points\": " +
+            JsonListOf(CommonPoints(pencil.First, pencil.Second).Points, PointJson);
+    json += ", \"degenerate\": " + JsonListOf(degenerate.Members, [&](const PencilMember& m) {
                 return "{" + KJson(m) + ", \"lines\": " + LinesJson(pencil, m) + "}";
             });
     json += ", \"parabolas\": " + MembersJson(pencil, parabolas);
@@ -150,12 +112,12 @@ std::string IntersectionsText(const ExactTerms& first, const ExactTerms& second)
 
 std::string IntersectionsJson(const ExactTerms& first, const ExactTerms& second) {
     const Intersection common = CommonPoints(first, second);
-    return "{\"points\": " + List(common.Points, PointJson) + ", \"exact\": " +
-           List(common.Points,
-                [](const WorkingPoint& p) {
-                    return p.X.Exact && p.Y.Exact ? JsonString(ExactPointText(p))
-                                                  : std::string("null");
-                }) +
+    return "{\"points\": " + JsonListOf(common.Points, PointJson) + ", \"exact\": " +
+           JsonListOf(common.Points,
+                      [](const WorkingPoint& p) {
+                          return p.X.Exact && p.Y.Exact ? JsonString(ExactPointText(p))
+                                                        : std::string("null");
+                      }) +
            "}";
 }
 
