@@ -24,6 +24,10 @@ std::optional<std::uint8_t> ScriptFeed::NextForRead(const Display& display) {
     return std::nullopt;
 }
 
+bool ScriptFeed::DumpDue() const {
+    return next_ < script_.size() && script_[next_].What == ScriptEvent::Kind::Dump;
+}
+
 std::optional<bool> ScriptFeed::PollForKey() {
     auto index = NextKeyIndex();
     if (!index) {

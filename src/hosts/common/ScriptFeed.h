@@ -23,6 +23,10 @@ public:
     // script is used up (its trailing dumps are written all the same).
     std::optional<std::uint8_t> NextForRead(const Display& display);
 
+    // Whether the script's next step is a dump, which a front end that shows frames shows
+    // first: a dump then tells what is on the screen.
+    bool DumpDue() const;
+
     // The poll's answer for the next scripted key; nullopt when no key is left.
     std::optional<bool> PollForKey();
 

@@ -169,8 +169,10 @@ std::unique_ptr<Host> LoadFrontEnd(std::string_view frontEnd, const HostOptions&
             throw refused(*why);
         }
         // Never unloaded: the host's exceptions, and the code that handles them, come from the
-        // module.
-        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        // module. Bound as called: binding at once would look up every function that SDL's and
+        // Xlib's libraries call, milliseconds of the window's start, for the few it uses; the
+        // identity below tells a module of another build.
+        void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
         if (handle == nullptr) {
             throw HostStartFailed("the " + name + " front end cannot be loaded: " + dlerror());
         }

@@ -259,6 +259,9 @@ WindowHost::WindowHost(const HostOptions& options)
         frameMs_ = 1000 / static_cast<Uint64>(mode.refresh_rate);
     }
     SDL_StartTextInput();
+    // The first frame waits a display frame, as any other: keys typed ahead of the start then
+    // show their last screen only.
+    lastFrameCheck_ = SDL_GetTicks64();
 }
 
 std::uint8_t WindowHost::ReadChar(const Display& display) {
@@ -266,6 +269,9 @@ std::uint8_t WindowHost::ReadChar(const Display& display) {
     // keys wait behind them.
     TakePendingEvents();
     PresentIfFrameDue(display);
+    if (feed_.DumpDue()) {
+        Present(display);
+    }
     if (auto key = feed_.NextForRead(display)) {
         return *key;
     }
@@ -317,7 +323,7 @@ Shown WindowHost::WhatIsShown(const Display& display) const {
 
 void WindowHost::PresentIfFrameDue(const Display& display) {
     const Uint64 now = SDL_GetTicks64();
-    if (!shown_ || now - lastFrameCheck_ >= frameMs_) {
+    if (now - lastFrameCheck_ >= frameMs_) {
         lastFrameCheck_ = now;
         Present(display);
     }
@@ -356,12 +362,14 @@ void WindowHost::ShowPhase(const Display& display, const Shown& now) {
         return;
     }
     Prepare(display, now);
-    if (!frame.Picture || frame.Output != output) {
+    // A screen is first drawn straight into the window; its phases are kept once it blinks.
+    const bool blinking = shown_ && *shown_ == Shown{false, now.Version, !now.CursorLit};
+    if (blinking && (!frame.Picture || frame.Output != output)) {
         frame.Picture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
                                               SDL_TEXTUREACCESS_TARGET, output.W, output.H));
     }
-    if (!frame.Picture) {
-        ComposeFrame(nullptr); // a window larger than any texture: drawn each time
+    if (!blinking || !frame.Picture) {
+        ComposeFrame(nullptr); // or a window larger than any texture: drawn each time
         return;
     }
     frame.What = now;
