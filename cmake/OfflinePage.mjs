@@ -1,6 +1,6 @@
 // Makes the web page one self-contained file that works when opened from the disk: the page's
 // scripts inline, and the program's WebAssembly inside, compressed and as base64, which the
-// page unpacks and hands to the runtime itself, so that nothing is fetched from elsewhere.
+// page unpacks and compiles itself, so that nothing is fetched from elsewhere.
 //   usage: node OfflinePage.mjs PAGE.html PAGE.js PROGRAM.js PROGRAM.wasm OUT.html
 import fs from "node:fs";
 import path from "node:path";
@@ -29,17 +29,12 @@ function inlined(html, file, prefix = "") {
 const packed = zlib.gzipSync(fs.readFileSync(wasm), { level: 9 }).toString("base64");
 // A data: address is read as a stream, unpacked as it comes and compiled as it is unpacked,
 // as a served .wasm would be; decoding the base64 in script first costs several times that.
-const wasmLoader = `Module.instantiateWasm = (imports, receive) => {
+const programCode = `window.TravesiProgramCode = () =>
   fetch("data:application/gzip;base64,${packed}")
-    .then((packed) => WebAssembly.instantiateStreaming(
-      new Response(packed.body.pipeThrough(new DecompressionStream("gzip")),
-                   { headers: { "Content-Type": "application/wasm" } }), imports))
-    .then((result) => receive(result.instance, result.module),
-          (error) => Module.onAbort("WebAssembly: " + error));
-  return {};
-};
+    .then((packed) => new Response(packed.body.pipeThrough(new DecompressionStream("gzip")),
+                                   { headers: { "Content-Type": "application/wasm" } }));
 `;
 let html = fs.readFileSync(page, "utf8");
-html = inlined(html, pageScript);
-html = inlined(html, program, wasmLoader);
+html = inlined(html, pageScript, programCode);
+html = inlined(html, program);
 fs.writeFileSync(out, html);

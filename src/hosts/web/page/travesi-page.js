@@ -33,6 +33,21 @@
 
   const fs = () => Module.FS;
 
+  // The program's code is fetched and compiled while the runtime's script still loads; the
+  // page made into one file carries it inside (TravesiProgramCode).
+  const compiledProgram = WebAssembly.compileStreaming(
+      window.TravesiProgramCode ? window.TravesiProgramCode()
+                                : fetch('travesi.wasm', {credentials: 'same-origin'}));
+  compiledProgram.catch(() => {}); // told once the runtime asks for it
+
+  function instantiateProgram(imports, receive) {
+    compiledProgram
+        .then((module) => WebAssembly.instantiate(module, imports)
+                              .then((instance) => receive(instance, module)))
+        .catch((error) => Module.onAbort('WebAssembly: ' + error));
+    return {};
+  }
+
   function base64(bytes) {
     let text = '';
     for (let at = 0; at < bytes.length; at += 0x8000) {
@@ -313,7 +328,8 @@
 
   // Drive C: is kept in the browser's storage; it is read back before the program starts, and
   // the program starts in it, as it would in the folder it was started from. Where the browser
-  // refuses storage (a page opened from the disk may get none), C: lives in memory.
+  // refuses storage (a page opened from the disk may get none), C: lives in memory. Mounted as
+  // soon as the runtime's script has run, the storage is read while the program compiles.
   function mountDrive() {
     const FS = fs();
     FS.mkdir(DRIVE);
@@ -370,7 +386,8 @@
 
   window.Module = {
     arguments: programArguments(),
-    preRun: [mountDrive],
+    instantiateWasm: instantiateProgram,
+    preInit: [mountDrive],
     print: tell,
     printErr: tell,
     onExit: ended,
