@@ -3,9 +3,11 @@
 // `build.sh web` serves it (the files' dates, so the browser may keep what it compiled), and
 // the offline page from a file:// address. A page's figure is the page's own clock, from the
 // start of the navigation to the moment window.travesi.state first says "waiting".
-// The first load of each page, in a fresh profile, is given apart as the cold one.
+// The first load of each page, in a fresh profile, is given apart as the cold one. With
+// --vs-dir, the pages of a second web build (an earlier commit's, say) are loaded in the same
+// turns, and the page's figure is also taken pair by pair against theirs.
 //
-// usage: node bench/web-vs-floor.mjs --web-dir=DIR --floor-dir=DIR [--runs=N]
+// usage: node bench/web-vs-floor.mjs --web-dir=DIR --floor-dir=DIR [--vs-dir=DIR] [--runs=N]
 //                                    [--chromium=BIN] [--chromedriver=BIN]
 
 import { spawn } from "node:child_process";
@@ -53,17 +55,20 @@ function parseArgs(argv) {
         args[match[1].replace(/-([a-z])/g, (_, c) => c.toUpperCase())] = match[2];
     }
     if (!args.webDir || !args.floorDir) {
-        throw new Error("usage: node web-vs-floor.mjs --web-dir=DIR --floor-dir=DIR [--runs=N]");
+        throw new Error("usage: node web-vs-floor.mjs --web-dir=DIR --floor-dir=DIR " +
+                        "[--vs-dir=DIR] [--runs=N]");
     }
     return args;
 }
 
-// Files of the web build, and the floor page under /floor/, with their dates.
-function serve(webDir, floorDir) {
+// Files of the web build, the floor page under /floor/ and the other build under /vs/, with
+// their dates.
+function serve(webDir, floorDir, vsDir) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-        const file = name.startsWith("/floor/") ? path.join(floorDir, path.basename(name))
-                                                : path.join(webDir, path.basename(name));
+        const dir = name.startsWith("/floor/") ? floorDir
+                                               : name.startsWith("/vs/") ? vsDir : webDir;
+        const file = dir ? path.join(dir, path.basename(name)) : "";
         if (!fs.existsSync(file)) {
             response.writeHead(404).end();
             return;
@@ -168,28 +173,33 @@ class Browser {
     }
 }
 
+const LABELS = { floor: "floor", vs: "other build", page: "page" };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The page and the floor in turn, each first load apart; then the figures and the pair ratio.
-async function compare(options, label, pageUrl, floorUrl) {
+// The floor, the other build's page if any, and the page in turn, each first load apart; then
+// the figures and the pair ratios.
+async function compare(options, label, urls) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-bench-"));
     const browser = await Browser.start(options, profile);
     try {
-        const coldFloor = await browser.firstScreen(floorUrl);
-        const coldPage = await browser.firstScreen(pageUrl);
-        const page = [], floor = [], ratios = [];
+        const names = ["floor", ...(urls.vs ? ["vs"] : []), "page"];
+        const cold = {}, times = Object.fromEntries(names.map((name) => [name, []]));
+        for (const name of names) {
+            cold[name] = await browser.firstScreen(urls[name]);
+        }
         for (let run = 0; run < Number(options.runs); ++run) {
-            const f = await browser.firstScreen(floorUrl);
-            const p = await browser.firstScreen(pageUrl);
-            floor.push(f);
-            page.push(p);
-            ratios.push(p / f);
+            for (const name of names) {
+                times[name].push(await browser.firstScreen(urls[name]));
+            }
         }
         const range = (values) => `median ${median(values).toFixed(1)} ms ` +
             `(${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)})`;
-        console.log(`${label}: page ${range(page)}, cold ${coldPage.toFixed(1)} ms; ` +
-                    `floor ${range(floor)}, cold ${coldFloor.toFixed(1)} ms; ` +
-                    `page / floor, pair by pair: median ${median(ratios).toFixed(2)}`);
+        const ratio = (a, b) => median(times[a].map((t, i) => t / times[b][i])).toFixed(2);
+        const figures = names.map((name) => `${LABELS[name]} ${range(times[name])}, ` +
+                                            `cold ${cold[name].toFixed(1)} ms`);
+        console.log(`${label}: ${figures.join("; ")}; ` +
+                    `page / floor, pair by pair: median ${ratio("page", "floor")}` +
+                    (urls.vs ? `; page / other build: median ${ratio("page", "vs")}` : ""));
     } finally {
         await browser.stop();
         fs.rmSync(profile, { recursive: true, force: true });
@@ -199,12 +209,16 @@ async function compare(options, label, pageUrl, floorUrl) {
 const options = parseArgs(process.argv.slice(2));
 const webDir = path.resolve(options.webDir);
 const floorDir = path.resolve(options.floorDir);
-const server = await serve(webDir, floorDir);
+const vsDir = options.vsDir ? path.resolve(options.vsDir) : null;
+const server = await serve(webDir, floorDir, vsDir);
 const base = `http://127.0.0.1:${server.address().port}`;
 try {
-    await compare(options, "served", `${base}/${PAGE}`, `${base}/floor/${FLOOR_PAGE}`);
-    await compare(options, "file://", `file://${path.join(webDir, OFFLINE_PAGE)}`,
-                  `file://${path.join(floorDir, FLOOR_PAGE)}`);
+    await compare(options, "served", { floor: `${base}/floor/${FLOOR_PAGE}`,
+                                       vs: vsDir && `${base}/vs/${PAGE}`,
+                                       page: `${base}/${PAGE}` });
+    await compare(options, "file://", { floor: `file://${path.join(floorDir, FLOOR_PAGE)}`,
+                                        vs: vsDir && `file://${path.join(vsDir, OFFLINE_PAGE)}`,
+                                        page: `file://${path.join(webDir, OFFLINE_PAGE)}` });
 } finally {
     server.close();
 }
