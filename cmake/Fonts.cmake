@@ -24,6 +24,7 @@ if(NOT EXISTS ${font_stroked})
 endif()
 
 set(fontgen_sources ${CMAKE_CURRENT_LIST_DIR}/fontgen/FontGen.cpp
+                    ${CMAKE_CURRENT_LIST_DIR}/fontgen/Cp437FromIconv.cpp
                     ${CMAKE_SOURCE_DIR}/src/platform/Cp437.cpp)
 if(EMSCRIPTEN)
     # The converter runs on the build machine, so it is built by the machine's own compiler.
@@ -35,6 +36,7 @@ if(EMSCRIPTEN)
         COMMAND ${TRAVESI_HOST_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src ${fontgen_sources}
                 -lz -o ${fontgen}
         DEPENDS ${fontgen_sources} ${CMAKE_SOURCE_DIR}/src/platform/Cp437.h
+                ${CMAKE_SOURCE_DIR}/src/platform/Cp437Characters.h
         COMMENT "Building the font converter for the build machine")
 else()
     find_package(ZLIB REQUIRED)
@@ -64,7 +66,14 @@ add_custom_command(
     DEPENDS ${fontgen} ${font_stroked}
     COMMENT "Converting the stroked font")
 
+add_custom_command(
+    OUTPUT ${font_sources_dir}/Cp437Characters.cpp
+    COMMAND ${fontgen} cp437 ${font_sources_dir}/Cp437Characters.cpp
+    DEPENDS ${fontgen}
+    COMMENT "Writing the CP437 characters")
+
 add_library(travesi_fonts STATIC ${font_sources_dir}/BitmapFontData.cpp
                                  ${font_sources_dir}/TextFontData.cpp
-                                 ${font_sources_dir}/StrokeFontData.cpp)
+                                 ${font_sources_dir}/StrokeFontData.cpp
+                                 ${font_sources_dir}/Cp437Characters.cpp)
 target_include_directories(travesi_fonts PUBLIC ${CMAKE_SOURCE_DIR}/src)

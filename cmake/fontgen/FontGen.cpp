@@ -1,9 +1,12 @@
-// Converts the Debian console and Hershey fonts into C++ sources at build time:
+// Converts the Debian console and Hershey fonts, and the system's CP437 table, into C++
+// sources at build time:
 //   FontGen psf ROWS HEADER FUNCTION OUT.cpp FONT.psf.gz...  glyph rows for the 256 CP437 codes
 //   FontGen jhf FONT.jhf OUT.cpp                             the stroked font, codes 32-126
+//   FontGen cp437 OUT.cpp                                    the character of each CP437 code
 // No single console font draws every CP437 character, so each code is taken from the
 // first listed font that has it; a font twice as tall is halved by joining row pairs.
 #include "platform/Cp437.h"
+#include "platform/Cp437Characters.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -283,6 +286,25 @@ Spacing SpacingOf(const HersheyGlyph& glyph) {
     return {inkLeft - 1, inkRight + LETTER_GAP - 1};
 }
 
+std::string GenerateCp437() {
+    std::ostringstream out;
+    out << "// Generated from the system's CP437 table; do not edit.\n"
+        << "#include \"platform/Cp437Characters.h\"\n\n"
+        << "const std::array<char32_t, 256>& Cp437Characters() {\n"
+        << "    static constexpr std::array<char32_t, 256> CHARACTERS{\n";
+    const auto& characters = Cp437Characters();
+    for (int code = 0; code < 256; code += 8) {
+        out << "       ";
+        for (int i = code; i < code + 8; ++i) {
+            out << " 0x" << std::hex << std::uppercase << static_cast<std::uint32_t>(characters[i])
+                << std::dec << ",";
+        }
+        out << "\n";
+    }
+    out << "    };\n    return CHARACTERS;\n}\n";
+    return out.str();
+}
+
 std::string GenerateJhf(const std::vector<HersheyGlyph>& glyphs) {
     if (glyphs.size() < LAST_CODE - FIRST_CODE + 1) {
         throw Failure("the Hershey font has fewer glyphs than the printable ASCII set");
@@ -372,9 +394,12 @@ int main(int argc, char** argv) {
             } catch (const Failure& e) {
                 throw Failure(args[1] + ": " + e.what());
             }
+        } else if (args.size() == 2 && args[0] == "cp437") {
+            WriteText(args[1], GenerateCp437());
         } else {
             std::cerr << "usage: FontGen psf ROWS HEADER FUNCTION OUT.cpp FONT.psf.gz...\n"
-                         "       FontGen jhf FONT.jhf OUT.cpp\n";
+                         "       FontGen jhf FONT.jhf OUT.cpp\n"
+                         "       FontGen cp437 OUT.cpp\n";
             return 2;
         }
     } catch (const std::exception& e) {
