@@ -50,9 +50,13 @@ add_executable(travesi_web src/app/Main.cpp)
 set_target_properties(travesi_web PROPERTIES OUTPUT_NAME travesi SUFFIX .js)
 target_link_libraries(travesi_web PRIVATE travesi_program travesi_launcher)
 target_compile_definitions(travesi_web PRIVATE TRAVESI_VERSION="${PROJECT_VERSION}")
+# A function called from one place only is inlined there up to 400 expressions, no further: the
+# browser compiles each function whole on its first call, and with every screen of the program
+# inlined into the one that runs them all, the first screen waited for all of them to compile.
 target_link_options(travesi_web PRIVATE
     -sASYNCIFY=1
     -sASYNCIFY_STACK_SIZE=65536
+    -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=400
     -sALLOW_MEMORY_GROWTH=1
     -sEXIT_RUNTIME=1
     -sFORCE_FILESYSTEM=1
