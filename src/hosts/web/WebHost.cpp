@@ -10,14 +10,19 @@
 #include "platform/Graphics.h"
 #include "platform/MonitorPicture.h"
 #include "platform/TextFont.h"
+#include "platform/TextScreenPicture.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <emscripten.h>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The page's side (travesi-page.js). The page never calls into the program: it answers these
@@ -89,26 +94,37 @@ constexpr double FRAME_MS = 16;
 // Where the pictures of C: are kept as PNG for the page's links, outside every drive.
 const std::filesystem::path PICTURES_DIR = "/pictures";
 
-// Filled in place: in the browser build a call that may throw is made through the page's
-// script, and a call for each pixel cost more than all the rest of the first screen.
-std::vector<std::uint8_t> Rgba(const RgbImage& image) {
-    std::vector<std::uint8_t> rgba(image.Pixels.size() * 4);
-    std::uint8_t* out = rgba.data();
-    for (const Rgb& pixel : image.Pixels) {
-        out[0] = pixel.R;
-        out[1] = pixel.G;
-        out[2] = pixel.B;
-        out[3] = 255;
+// The shown screen as colour indices: the graphics page, or the text screen drawn.
+ScreenPicture Picture(const Display& display, bool cursorLit) {
+    const Graphics& gfx = display.Gfx;
+    if (!gfx.GraphicsShown()) {
+        return TextScreenPicture(display.Text, TextGlyph, cursorLit);
+    }
+    const auto pixels = gfx.Framebuffer();
+    const auto palette = gfx.Palette();
+    return {gfx.Width(),
+            gfx.Height(),
+            {pixels.begin(), pixels.end()},
+            {palette.begin(), palette.end()}};
+}
+
+// The page's RGBA bytes, from the indices in one pass and filled in place: in the browser
+// build a call that may throw is made through the page's script, and a call for each pixel
+// cost more than all the rest of the first screen. An index beyond the palette is black.
+std::unique_ptr<std::uint8_t[]> Rgba(const ScreenPicture& picture) {
+    std::array<std::array<std::uint8_t, 4>, 256> colours;
+    colours.fill({0, 0, 0, 255});
+    for (std::size_t i = 0; i < std::min(picture.Palette.size(), colours.size()); ++i) {
+        colours[i] = {picture.Palette[i].R, picture.Palette[i].G, picture.Palette[i].B, 255};
+    }
+    // Every byte is written below: no need to clear them first.
+    auto rgba = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[picture.Pixels.size() * 4]);
+    std::uint8_t* out = rgba.get();
+    for (const std::uint8_t index : picture.Pixels) {
+        std::memcpy(out, colours[index].data(), 4);
         out += 4;
     }
     return rgba;
-}
-
-RgbImage Render(const Display& display, bool cursorLit) {
-    const Graphics& gfx = display.Gfx;
-    return gfx.GraphicsShown()
-               ? RenderGraphics(gfx.Width(), gfx.Height(), gfx.Framebuffer(), gfx.Palette())
-               : RenderText(display.Text, TextGlyph, cursorLit);
 }
 
 // What the page shows; an equal one needs no new picture.
@@ -120,9 +136,8 @@ struct Shown {
 };
 
 void TakeSnapshot(std::string_view name, const Display& display) {
-    const RgbImage image = Render(display, false);
-    const std::vector<std::uint8_t> rgba = Rgba(image);
-    PageSnapshot(std::string(name).c_str(), rgba.data(), image.Width, image.Height);
+    const ScreenPicture picture = Picture(display, false);
+    PageSnapshot(std::string(name).c_str(), Rgba(picture).get(), picture.Width, picture.Height);
 }
 
 class WebHost final : public Host {
@@ -150,7 +165,7 @@ private:
     std::string pictureTag_;
     std::deque<std::uint8_t> keys_;
     std::optional<Shown> shown_;
-    RgbImage image_; // the picture shown, cursor unlit
+    ScreenPicture picture_; // the picture shown, cursor unlit
     bool layoutDue_ = true;
     double lastFrame_ = 0;
     DriveListing listing_;
@@ -205,20 +220,17 @@ void WebHost::Present(const Display& display) {
     const Shown now{graphics, graphics ? display.Gfx.Version() : display.Text.Version(),
                     !graphics && display.Text.CursorVisible()};
     if (now != shown_) {
-        const RgbImage previous = std::move(image_);
-        image_ = Render(display, false);
-        const std::vector<std::uint8_t> unlit = Rgba(image_);
-        const std::vector<std::uint8_t> lit =
-            now.Blinks ? Rgba(Render(display, true)) : std::vector<std::uint8_t>{};
-        PageShowPicture(unlit.data(), lit.empty() ? nullptr : lit.data(), image_.Width,
-                        image_.Height);
+        const ScreenPicture previous = std::exchange(picture_, Picture(display, false));
+        const auto unlit = Rgba(picture_);
+        const auto lit = now.Blinks ? Rgba(Picture(display, true)) : nullptr;
+        PageShowPicture(unlit.get(), lit.get(), picture_.Width, picture_.Height);
         layoutDue_ =
-            layoutDue_ || previous.Width != image_.Width || previous.Height != image_.Height;
+            layoutDue_ || previous.Width != picture_.Width || previous.Height != picture_.Height;
         shown_ = now;
     }
     if (layoutDue_) {
         const Rect box = Letterbox(PageCanvasWidth(), PageCanvasHeight());
-        const Size repeat = RepeatFactors({image_.Width, image_.Height}, {box.W, box.H});
+        const Size repeat = RepeatFactors({picture_.Width, picture_.Height}, {box.W, box.H});
         PageLayout(box.X, box.Y, box.W, box.H, repeat.W, repeat.H);
         layoutDue_ = false;
     }
@@ -266,7 +278,10 @@ void WebHost::TakeAction(const KeyAction& action) {
         PageToggleFullScreen();
         break;
     case KeyAction::Kind::Screenshot:
-        if (!image_.Pixels.empty() && !WriteScreenshot(image_, drive_)) {
+        if (!picture_.Pixels.empty() &&
+            !WriteScreenshot(
+                RenderGraphics(picture_.Width, picture_.Height, picture_.Pixels, picture_.Palette),
+                drive_)) {
             std::cerr << "travesi: cannot write a screenshot in " << drive_.string() << '\n';
         }
         break;
