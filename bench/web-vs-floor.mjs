@@ -3,9 +3,9 @@
 // `build.sh web` serves it (the files' dates, so the browser may keep what it compiled), and
 // the offline page from a file:// address. A page's figure is the page's own clock, from the
 // start of the navigation to the moment window.travesi.state first says "waiting".
-// The first load of each page, in a fresh profile, is given apart as the cold one. With
-// --vs-dir, the pages of a second web build (an earlier commit's, say) are loaded in the same
-// turns, and the page's figure is also taken pair by pair against theirs.
+// The first load of each page, in a fresh profile of its own, is given apart as the cold one.
+// With --vs-dir, the pages of a second web build (an earlier commit's, say) are loaded in the
+// same turns, and the page's figure is also taken pair by pair against theirs.
 //
 // usage: node bench/web-vs-floor.mjs --web-dir=DIR --floor-dir=DIR [--vs-dir=DIR] [--runs=N]
 //                                    [--chromium=BIN] [--chromedriver=BIN]
@@ -176,34 +176,51 @@ class Browser {
 const LABELS = { floor: "floor", vs: "other build", page: "page" };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The floor, the other build's page if any, and the page in turn, each first load apart; then
-// the figures and the pair ratios.
-async function compare(options, label, urls) {
+// A page's first load in a fresh profile of its own.
+async function coldLoad(options, url) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-bench-"));
     const browser = await Browser.start(options, profile);
     try {
-        const names = ["floor", ...(urls.vs ? ["vs"] : []), "page"];
-        const cold = {}, times = Object.fromEntries(names.map((name) => [name, []]));
-        for (const name of names) {
-            cold[name] = await browser.firstScreen(urls[name]);
-        }
-        for (let run = 0; run < Number(options.runs); ++run) {
-            for (const name of names) {
-                times[name].push(await browser.firstScreen(urls[name]));
-            }
-        }
-        const range = (values) => `median ${median(values).toFixed(1)} ms ` +
-            `(${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)})`;
-        const ratio = (a, b) => median(times[a].map((t, i) => t / times[b][i])).toFixed(2);
-        const figures = names.map((name) => `${LABELS[name]} ${range(times[name])}, ` +
-                                            `cold ${cold[name].toFixed(1)} ms`);
-        console.log(`${label}: ${figures.join("; ")}; ` +
-                    `page / floor, pair by pair: median ${ratio("page", "floor")}` +
-                    (urls.vs ? `; page / other build: median ${ratio("page", "vs")}` : ""));
+        return await browser.firstScreen(url);
     } finally {
         await browser.stop();
         fs.rmSync(profile, { recursive: true, force: true });
     }
+}
+
+// Each page's cold load apart; then, after one round that is not counted, the floor and the
+// pages in turn, the other build's page and this one taking turns to go first; the figures and
+// the pair ratios.
+async function compare(options, label, urls) {
+    const names = ["floor", ...(urls.vs ? ["vs"] : []), "page"];
+    const cold = {}, times = Object.fromEntries(names.map((name) => [name, []]));
+    for (const name of names) {
+        cold[name] = await coldLoad(options, urls[name]);
+    }
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "travesi-web-bench-"));
+    const browser = await Browser.start(options, profile);
+    try {
+        for (let run = -1; run < Number(options.runs); ++run) {
+            const order = run % 2 === 0 ? names : [names[0], ...names.slice(1).reverse()];
+            for (const name of order) {
+                const at = await browser.firstScreen(urls[name]);
+                if (run >= 0) {
+                    times[name].push(at);
+                }
+            }
+        }
+    } finally {
+        await browser.stop();
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
+    const range = (values) => `median ${median(values).toFixed(1)} ms ` +
+        `(${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)})`;
+    const ratio = (a, b) => median(times[a].map((t, i) => t / times[b][i])).toFixed(2);
+    const figures = names.map((name) => `${LABELS[name]} ${range(times[name])}, ` +
+                                        `cold ${cold[name].toFixed(1)} ms`);
+    console.log(`${label}: ${figures.join("; ")}; ` +
+                `page / floor, pair by pair: median ${ratio("page", "floor")}` +
+                (urls.vs ? `; page / other build: median ${ratio("page", "vs")}` : ""));
 }
 
 const options = parseArgs(process.argv.slice(2));
