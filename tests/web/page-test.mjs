@@ -53,6 +53,7 @@ const LOAD_TIMEOUT_MS = 60000;
 // The page as one file, for opening from the disk.
 const OFFLINE_PAGE = "travesi-offline.html";
 
+const UNTYPED = "/wasm-untyped/";
 const MIME_TYPES = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
@@ -265,11 +266,16 @@ function compareBytes(what, got, expected) {
 
 // ---- the local web server ----
 
+// The web build's files; under /wasm-untyped/ the same, as a server that does not know the
+// type of a .wasm file sends them.
 function serve(root) {
     const server = http.createServer((request, response) => {
         let file = "";
+        let untyped = false;
         try {
-            const urlPath = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+            let urlPath = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+            untyped = urlPath.startsWith(UNTYPED);
+            urlPath = untyped ? urlPath.slice(UNTYPED.length - 1) : urlPath;
             file = path.join(root, path.normalize(urlPath));
         } catch {
             // A malformed address names no file.
@@ -280,7 +286,8 @@ function serve(root) {
             return;
         }
         response.writeHead(200, {
-            "Content-Type": MIME_TYPES[path.extname(file)] ?? "application/octet-stream",
+            "Content-Type": (!(untyped && file.endsWith(".wasm")) &&
+                             MIME_TYPES[path.extname(file)]) || "application/octet-stream",
             "Cache-Control": "no-store",
         });
         fs.createReadStream(file).pipe(response);
@@ -553,9 +560,10 @@ function filesPanel(browser) {
         " download: a.getAttribute('download'), href: a.getAttribute('href')}));");
 }
 
-function pageUrl(server, params) {
+function pageUrl(server, params, folder = "/") {
     const query = new URLSearchParams(params).toString();
-    return `http://127.0.0.1:${server.address().port}/travesi.html${query ? "?" + query : ""}`;
+    return `http://127.0.0.1:${server.address().port}${folder}travesi.html` +
+           (query ? "?" + query : "");
 }
 
 // Every <dump:NAME> of script: the snapshot against the reference picture, the page's dump
@@ -788,6 +796,10 @@ async function checkPage(browser, server, expected) {
     console.log(`page load to the credits screen: ${Date.now() - loaded} ms`);
     await checkDrive(browser, expected.liveDrive, expected.viewerPng, "after the reload");
     await checkCursorBlinks(browser);
+
+    // From a server that does not call the program's code application/wasm.
+    await browser.open(pageUrl(server, {}, UNTYPED));
+    await browser.waitForState(["waiting"], "the page from a server that does not know .wasm");
 
     // Another adapter through the page parameter.
     await browser.open(pageUrl(server, { adapter: "herc", keys: HERCULES }));

@@ -34,10 +34,21 @@
   const fs = () => Module.FS;
 
   // The program's code is fetched and compiled while the runtime's script still loads; the
-  // page made into one file carries it inside (TravesiProgramCode).
-  const compiledProgram = WebAssembly.compileStreaming(
-      window.TravesiProgramCode ? window.TravesiProgramCode()
-                                : fetch('travesi.wasm', {credentials: 'same-origin'}));
+  // page made into one file carries it inside (TravesiProgramCode). A server that does not
+  // send it as application/wasm gets it compiled all the same, once it has all come.
+  function compileProgram() {
+    if (window.TravesiProgramCode) {
+      return WebAssembly.compileStreaming(window.TravesiProgramCode());
+    }
+    const code = () => fetch('travesi.wasm', {credentials: 'same-origin'});
+    return WebAssembly.compileStreaming(code()).catch(() => code().then((response) => {
+      if (!response.ok) {
+        throw new Error('travesi.wasm: ' + response.status + ' ' + response.statusText);
+      }
+      return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    }));
+  }
+  const compiledProgram = compileProgram();
   compiledProgram.catch(() => {}); // told once the runtime asks for it
 
   function instantiateProgram(imports, receive) {
