@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 #include "platform/Cp437.h"
 #include "platform/TextFont.h"
+#include "support/TextImage.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(TextRendering, GlyphFillsItsNinePixelCellInAttributeColours) {
     text.MoveCursor(3, 2);
     text.Write("A");
     text.SetCursorShape(0x20, 0);
-    const RgbImage image = RenderText(text, FONT, true);
+    const RgbImage image = TextImage(text, FONT, true);
 
     ASSERT_EQ(image.Width, 720);
     ASSERT_EQ(image.Height, 400);
@@ -68,7 +69,7 @@ TEST(TextRendering, LineDrawingCharactersContinueIntoTheNinthColumn) {
         text.ClearScreen();
         text.MoveCursor(10, 5);
         text.WriteChar(c.Code);
-        const RgbImage image = RenderText(text, FONT, false);
+        const RgbImage image = TextImage(text, FONT, false);
         const int ninth = 9 * 9 + 8;
         EXPECT_EQ(image.At(ninth, 4 * 16 + 8), Colour(c.Continues ? 15 : 0)) << int(c.Code);
         EXPECT_EQ(image.At(ninth, 4 * 16 + 0), Colour(0))
@@ -81,7 +82,7 @@ TEST(TextRendering, BoxLinesOfThePcFontJoinAcrossCells) {
     text.ClearScreen();
     text.MoveCursor(1, 1);
     text.Write(Cp437("───H"));
-    const RgbImage image = RenderText(text, TextGlyph, false);
+    const RgbImage image = TextImage(text, TextGlyph, false);
     int lineRows = 0;
     for (int y = 0; y < 16; ++y) {
         if (TextGlyph(0xC4)[static_cast<std::size_t>(y)] != 0xFF) {
@@ -109,7 +110,7 @@ TEST(TextRendering, AttributesUseTheSixteenPcColours) {
     text.SetColours(12, 7);
     text.ClearScreen();
     text.Write("X");
-    const RgbImage image = RenderText(text, FONT, false);
+    const RgbImage image = TextImage(text, FONT, false);
     EXPECT_EQ(image.At(0, 0), Colour(12));
     EXPECT_EQ(image.At(1, 0), Colour(7));
 }
@@ -136,15 +137,15 @@ TEST(TextRendering, VisibleCursorBlinksAsAnUnderlineInTheCharacterColour) {
     const int left = 4 * 9;
     const int top = 2 * 16;
 
-    const RgbImage lit = RenderText(text, FONT, true);
+    const RgbImage lit = TextImage(text, FONT, true);
     for (int x = left; x < left + 9; ++x) {
         EXPECT_EQ(lit.At(x, top + 14), Colour(10));
         EXPECT_EQ(lit.At(x, top + 15), Colour(10));
         EXPECT_EQ(lit.At(x, top + 13), Colour(0));
     }
-    EXPECT_EQ(RenderText(text, FONT, false).At(left, top + 15), Colour(0));
+    EXPECT_EQ(TextImage(text, FONT, false).At(left, top + 15), Colour(0));
     text.SetCursorShape(0x20, 0);
-    EXPECT_EQ(RenderText(text, FONT, true).At(left, top + 15), Colour(0));
+    EXPECT_EQ(TextImage(text, FONT, true).At(left, top + 15), Colour(0));
 }
 
 TEST(TextRendering, CursorPastTheLastColumnStaysOnColumn80) {
@@ -153,7 +154,7 @@ TEST(TextRendering, CursorPastTheLastColumnStaysOnColumn80) {
     text.MoveCursor(80, 25);
     text.Write("x");
     ASSERT_EQ(text.CursorColumn(), 81);
-    const RgbImage image = RenderText(text, FONT, true);
+    const RgbImage image = TextImage(text, FONT, true);
     EXPECT_EQ(image.At(79 * 9 + 4, 24 * 16 + 15), Colour(15));
 }
 

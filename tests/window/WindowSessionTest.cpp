@@ -2,6 +2,7 @@
 #include "hosts/common/Scaling.h"
 #include "platform/TextFont.h"
 #include "support/Session.h"
+#include "support/TextImage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -86,7 +87,7 @@ void ExpectTextScreenshot(const std::filesystem::path& shot, const std::string& 
     ASSERT_EQ(got.Width, 1600) << shot;
     ASSERT_EQ(got.Height, 1200) << shot;
     const Console text = ConsoleOfDump(dump);
-    const RgbImage expected = ScaleCrisp(RenderText(text, TextGlyph, false), {1600, 1200});
+    const RgbImage expected = ScaleCrisp(TextImage(text, TextGlyph, false), {1600, 1200});
     EXPECT_TRUE(got.Pixels == expected.Pixels) << shot << " differs from the screen of\n" << dump;
 }
 
@@ -193,7 +194,7 @@ TEST(WindowSession, LiveKeysFollowTheScriptAndScreenshotsShowTheScreenAt4By3) {
 
 // The whole 1600x1200 screen of the virtual display with the text screen shown in rect.
 RgbImage ScreenWithText(const Console& text, Rect rect) {
-    const RgbImage shown = ScaleCrisp(RenderText(text, TextGlyph, false), {rect.W, rect.H});
+    const RgbImage shown = ScaleCrisp(TextImage(text, TextGlyph, false), {rect.W, rect.H});
     RgbImage screen{1600, 1200, std::vector<Rgb>(1600 * 1200)};
     for (int y = 0; y < rect.H; ++y) {
         std::copy_n(shown.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * rect.W, rect.W,

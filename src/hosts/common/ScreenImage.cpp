@@ -1,10 +1,20 @@
 #include "hosts/common/ScreenImage.h"
 
+#include "platform/TextFont.h"
+
 #include <algorithm>
 
-RgbImage RenderText(const Console& text, GlyphRows glyphOf, bool cursorLit) {
-    const ScreenPicture picture = TextScreenPicture(text, glyphOf, cursorLit);
-    return RenderGraphics(picture.Width, picture.Height, picture.Pixels, picture.Palette);
+ScreenPicture ShownPicture(const Display& display, bool cursorLit) {
+    const Graphics& gfx = display.Gfx;
+    if (!gfx.GraphicsShown()) {
+        return TextScreenPicture(display.Text, TextGlyph, cursorLit);
+    }
+    const auto pixels = gfx.Framebuffer();
+    const auto palette = gfx.Palette();
+    return {gfx.Width(),
+            gfx.Height(),
+            {pixels.begin(), pixels.end()},
+            {palette.begin(), palette.end()}};
 }
 
 RgbImage RenderGraphics(int width, int height, std::span<const std::uint8_t> framebuffer,

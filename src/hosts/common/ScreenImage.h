@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/Graphics.h"
+#include "platform/Host.h"
 #include "platform/TextScreenPicture.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
-
-class Console;
 
 // RGB pixels row by row, as the window and the screenshots show them.
 struct RgbImage {
@@ -20,8 +19,9 @@ struct RgbImage {
     }
 };
 
-// The text screen; cursorLit is the blink phase in which a visible cursor shows.
-RgbImage RenderText(const Console& text, GlyphRows glyphOf, bool cursorLit);
+// The shown screen as colour indices: the graphics page, or the text screen in the PC's font;
+// cursorLit is the blink phase in which a visible cursor shows.
+ScreenPicture ShownPicture(const Display& display, bool cursorLit);
 
 // The framebuffer of a graphics mode through its palette.
 RgbImage RenderGraphics(int width, int height, std::span<const std::uint8_t> framebuffer,

@@ -94,20 +94,6 @@ constexpr double FRAME_MS = 16;
 // Where the pictures of C: are kept as PNG for the page's links, outside every drive.
 const std::filesystem::path PICTURES_DIR = "/pictures";
 
-// The shown screen as colour indices: the graphics page, or the text screen drawn.
-ScreenPicture Picture(const Display& display, bool cursorLit) {
-    const Graphics& gfx = display.Gfx;
-    if (!gfx.GraphicsShown()) {
-        return TextScreenPicture(display.Text, TextGlyph, cursorLit);
-    }
-    const auto pixels = gfx.Framebuffer();
-    const auto palette = gfx.Palette();
-    return {gfx.Width(),
-            gfx.Height(),
-            {pixels.begin(), pixels.end()},
-            {palette.begin(), palette.end()}};
-}
-
 // The page's RGBA bytes, from the indices in one pass and filled in place: in the browser
 // build a call that may throw is made through the page's script, and a call for each pixel
 // cost more than all the rest of the first screen. An index beyond the palette is black.
@@ -136,7 +122,7 @@ struct Shown {
 };
 
 void TakeSnapshot(std::string_view name, const Display& display) {
-    const ScreenPicture picture = Picture(display, false);
+    const ScreenPicture picture = ShownPicture(display, false);
     PageSnapshot(std::string(name).c_str(), Rgba(picture).get(), picture.Width, picture.Height);
 }
 
@@ -220,9 +206,9 @@ void WebHost::Present(const Display& display) {
     const Shown now{graphics, graphics ? display.Gfx.Version() : display.Text.Version(),
                     !graphics && display.Text.CursorVisible()};
     if (now != shown_) {
-        const ScreenPicture previous = std::exchange(picture_, Picture(display, false));
+        const ScreenPicture previous = std::exchange(picture_, ShownPicture(display, false));
         const auto unlit = Rgba(picture_);
-        const auto lit = now.Blinks ? Rgba(Picture(display, true)) : nullptr;
+        const auto lit = now.Blinks ? Rgba(ShownPicture(display, true)) : nullptr;
         PageShowPicture(unlit.get(), lit.get(), picture_.Width, picture_.Height);
         layoutDue_ =
             layoutDue_ || previous.Width != picture_.Width || previous.Height != picture_.Height;

@@ -12,6 +12,7 @@
 #include "platform/TextFont.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <deque>
@@ -23,8 +24,6 @@
 #include <utility>
 
 namespace {
-
-static_assert(sizeof(Rgb) == 3, "images go to the textures as packed RGB bytes");
 
 // The cursor shows and hides in turn every 16 frames of the 70 Hz text mode.
 constexpr Uint64 BLINK_PHASE_MS = 229;
@@ -156,7 +155,7 @@ struct Shown {
 struct PhaseFrame {
     Shown What;
     Size Output;
-    RgbImage Image;
+    ScreenPicture Screen;
     TexturePtr Picture;
 };
 
@@ -185,9 +184,8 @@ private:
     void PresentIfFrameDue(const Display& display);
     void ShowPhase(const Display& display, const Shown& now);
     void Prepare(const Display& display, const Shown& now);
-    void ReplaceImage(RgbImage image);
-    RgbImage Render(const Display& display, const Shown& now) const;
-    void Upload(const RgbImage& image, const Shown& what);
+    void ReplaceScreen(ScreenPicture screen);
+    void Upload(const ScreenPicture& screen, const Shown& what);
     Size OutputSize() const;
     void ComposeFrame(SDL_Texture* target);
     void TakePendingEvents();
@@ -215,7 +213,7 @@ private:
 
     std::optional<Shown> shown_;
     std::optional<Shown> uploaded_; // what source_ holds
-    RgbImage image_;
+    ScreenPicture screen_;
     std::array<PhaseFrame, 2> phases_; // the cursor unlit, lit
     bool keepsWhatWasDrawn_ = false;   // between presents
     bool damaged_ = true;
@@ -354,7 +352,7 @@ void WindowHost::ShowPhase(const Display& display, const Shown& now) {
         const bool blinkOnly = keepsWhatWasDrawn_ && !damaged_ && shown_ &&
                                *shown_ == Shown{false, now.Version, !now.CursorLit};
         if (now != shown_) {
-            ReplaceImage(std::move(frame.Image));
+            ReplaceScreen(std::move(frame.Screen));
         }
         const SDL_Rect band = CursorRowBand(display.Text, output);
         SDL_RenderCopy(renderer_.get(), frame.Picture.get(), blinkOnly ? &band : nullptr,
@@ -374,51 +372,61 @@ void WindowHost::ShowPhase(const Display& display, const Shown& now) {
     }
     frame.What = now;
     frame.Output = output;
-    frame.Image = {};
+    frame.Screen = {};
     ComposeFrame(frame.Picture.get());
     SDL_RenderCopy(renderer_.get(), frame.Picture.get(), nullptr, nullptr);
 }
 
 void WindowHost::Prepare(const Display& display, const Shown& now) {
     if (now != shown_) {
-        ReplaceImage(Render(display, now));
+        ReplaceScreen(ShownPicture(display, now.CursorLit));
     }
     if (now != uploaded_) {
-        Upload(image_, now);
+        Upload(screen_, now);
     }
 }
 
-// image_ is always the shown picture; the phase frame that was showing keeps its own.
-void WindowHost::ReplaceImage(RgbImage image) {
-    RgbImage previous = std::exchange(image_, std::move(image));
+// screen_ is always the shown screen; the phase frame that was showing keeps its own.
+void WindowHost::ReplaceScreen(ScreenPicture screen) {
+    ScreenPicture previous = std::exchange(screen_, std::move(screen));
     for (PhaseFrame& frame : phases_) {
         if (frame.Picture && shown_ == frame.What) {
-            frame.Image = std::move(previous);
+            frame.Screen = std::move(previous);
             return;
         }
     }
 }
 
-RgbImage WindowHost::Render(const Display& display, const Shown& now) const {
-    const Graphics& gfx = display.Gfx;
-    return now.Graphics
-               ? RenderGraphics(gfx.Width(), gfx.Height(), gfx.Framebuffer(), gfx.Palette())
-               : RenderText(display.Text, TextGlyph, now.CursorLit);
-}
-
-void WindowHost::Upload(const RgbImage& image, const Shown& what) {
+// The colour indices go through the palette straight into the texture's own pixels.
+void WindowHost::Upload(const ScreenPicture& screen, const Shown& what) {
     int width = 0;
     int height = 0;
     if (source_) {
         SDL_QueryTexture(source_.get(), nullptr, nullptr, &width, &height);
     }
-    if (!source_ || width != image.Width || height != image.Height) {
-        source_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24,
-                                        SDL_TEXTUREACCESS_STREAMING, image.Width, image.Height));
+    if (!source_ || width != screen.Width || height != screen.Height) {
+        source_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                        SDL_TEXTUREACCESS_STREAMING, screen.Width, screen.Height));
         SDL_SetTextureScaleMode(source_.get(), SDL_ScaleModeNearest);
     }
-    SDL_UpdateTexture(source_.get(), nullptr, image.Pixels.data(),
-                      image.Width * static_cast<int>(sizeof(Rgb)));
+    std::array<Uint32, 256> colours{}; // an index beyond the palette is black
+    for (std::size_t i = 0; i < std::min(screen.Palette.size(), colours.size()); ++i) {
+        const Rgb& c = screen.Palette[i];
+        colours[i] = Uint32{c.R} << 16 | Uint32{c.G} << 8 | c.B;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(source_.get(), nullptr, &pixels, &pitch) != 0) {
+        return;
+    }
+    for (int y = 0; y < screen.Height; ++y) {
+        const std::uint8_t* in = screen.Pixels.data() + static_cast<std::size_t>(y) * screen.Width;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pitch);
+        std::transform(in, in + screen.Width, out,
+                       [&](std::uint8_t index) { return colours[index]; });
+    }
+    SDL_UnlockTexture(source_.get());
     uploaded_ = what;
 }
 
@@ -432,7 +440,7 @@ Size WindowHost::OutputSize() const {
 void WindowHost::ComposeFrame(SDL_Texture* target) {
     const Size output = OutputSize();
     const Rect box = Letterbox(output.W, output.H);
-    const Size source{image_.Width, image_.Height};
+    const Size source{screen_.Width, screen_.Height};
     Size repeat = RepeatFactors(source, {box.W, box.H});
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.max_texture_width > 0) {
@@ -552,10 +560,12 @@ void WindowHost::LeaveFullScreen() {
 }
 
 void WindowHost::TakeScreenshot() const {
-    if (image_.Pixels.empty()) {
+    if (screen_.Pixels.empty()) {
         return;
     }
-    if (!WriteScreenshot(image_, startDir_)) {
+    const RgbImage shown =
+        RenderGraphics(screen_.Width, screen_.Height, screen_.Pixels, screen_.Palette);
+    if (!WriteScreenshot(shown, startDir_)) {
         std::cerr << "travesi: cannot write a screenshot in " << startDir_.string() << '\n';
     }
 }
