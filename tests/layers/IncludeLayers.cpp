@@ -41,8 +41,9 @@ std::string FolderOf(std::string_view file) {
 
 struct Include {
     int Line = 0;
-    std::string Text;                 // as written between the quotes
-    std::optional<std::string> Found; // the tree's file it names
+    std::string Text;                  // as written between the quotes
+    std::optional<std::string> Found;  // the tree's file it names
+    std::optional<std::string> Hidden; // a file in tools/ that Found in src/ hides
 };
 
 // Quoted includes are looked up as the build does: beside the file, then in src/ and tools/,
@@ -58,6 +59,17 @@ std::optional<std::string> Resolve(const SourceTree& tree, std::string_view file
     return std::nullopt;
 }
 
+// The conic tool's folder shares its name with the mathematics' (conic/): a file of the tool
+// named as one of src/conic/ would be found in src/ and never itself.
+std::optional<std::string> HiddenTwin(const SourceTree& tree, std::string_view file,
+                                      const std::string& text) {
+    const std::string inSrc = "src/" + text, inTools = "tools/" + text;
+    if (tree.contains(FolderOf(file) + text) || !tree.contains(inSrc) || !tree.contains(inTools)) {
+        return std::nullopt;
+    }
+    return inTools;
+}
+
 std::vector<Include> IncludesOf(const SourceTree& tree, std::string_view file,
                                 const std::string& text) {
     static const std::regex QUOTED(R"re(^\s*#\s*include\s*"([^"]+)")re");
@@ -67,7 +79,8 @@ std::vector<Include> IncludesOf(const SourceTree& tree, std::string_view file,
     for (int number = 1; std::getline(lines, line); ++number) {
         std::smatch match;
         if (std::regex_search(line, match, QUOTED)) {
-            includes.push_back({number, match[1], Resolve(tree, file, match[1])});
+            includes.push_back({number, match[1], Resolve(tree, file, match[1]),
+                                HiddenTwin(tree, file, match[1])});
         }
     }
     return includes;
@@ -269,6 +282,10 @@ std::vector<std::string> LayerFaults(const LayerOrder& order, const SourceTree& 
             if (!include.Found) {
                 faults.push_back(at + ": \"" + include.Text + "\" names no file of the sources");
                 continue;
+            }
+            if (include.Hidden) {
+                faults.push_back(at + ": \"" + include.Text + "\" names both " + *include.Found +
+                                 " and " + *include.Hidden);
             }
             const std::string to = PlaceOf(order, *include.Found);
             if (!Allowed(order, file, from, to)) {

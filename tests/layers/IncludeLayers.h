@@ -25,7 +25,7 @@ using SourceTree = std::map<std::string, std::string>;
 // The C++ files under the given folders of root.
 SourceTree ReadSourceTree(const std::filesystem::path& root, const std::vector<std::string>& dirs);
 
-// One line per fault, "FILE:LINE: ...": an include the order does not allow or that names no
-// file of the tree, and units (a header and its source) that include each other, in a cycle
-// of any length.
+// One line per fault, "FILE:LINE: ...": an include the order does not allow, that names no
+// file of the tree or that names one in both src/ and tools/, and units (a header and its
+// source) that include each other, in a cycle of any length.
 std::vector<std::string> LayerFaults(const LayerOrder& order, const SourceTree& tree);

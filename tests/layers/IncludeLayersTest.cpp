@@ -87,6 +87,9 @@ TEST(LayerFaults, EachIncludeAgainstTheOrder) {
         {"src/extra/K.cpp",
          "#include \"low/L.h\"\n",
          {"src/extra/K.cpp:1: extra is in no layer of the order"}},
+        {"tools/low/L.h",
+         "",
+         {"src/low/L.cpp:1: \"low/L.h\" names both src/low/L.h and tools/low/L.h"}},
     };
     for (const auto& c : cases) {
         SourceTree tree = Base();
