@@ -3,35 +3,29 @@
 #include "platform/Cp437Characters.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-struct Tables {
-    std::array<char32_t, 256> ToUnicode{};
-    // Every character with a code, in order of character, for a binary search.
-    struct Code {
-        char32_t Character;
-        std::uint8_t Value;
-    };
-    std::vector<Code> FromUnicode;
+// Every character with a code, in order of character, for a binary search.
+struct Code {
+    char32_t Character;
+    std::uint8_t Value;
 };
 
-Tables BuildTables() {
-    Tables tables;
-    tables.ToUnicode = Cp437Characters();
+std::vector<Code> BuildFromUnicode() {
     // Typed text reaches the program as plain ASCII, control codes included; the glyphs of
     // the other codes stand for them, the lowest code where two share a glyph.
-    auto& from = tables.FromUnicode;
+    const auto& characters = Cp437Characters();
+    std::vector<Code> from;
     from.reserve(128 + 256);
     for (int code = 0; code < 128; ++code) {
         from.push_back({static_cast<char32_t>(code), static_cast<std::uint8_t>(code)});
     }
     for (int code = 0; code < 256; ++code) {
-        if (tables.ToUnicode[code] >= 128) {
-            from.push_back({tables.ToUnicode[code], static_cast<std::uint8_t>(code)});
+        if (characters[code] >= 128) {
+            from.push_back({characters[code], static_cast<std::uint8_t>(code)});
         }
     }
     std::sort(from.begin(), from.end(), [](const auto& a, const auto& b) {
@@ -40,22 +34,22 @@ Tables BuildTables() {
     from.erase(std::unique(from.begin(), from.end(),
                            [](const auto& a, const auto& b) { return a.Character == b.Character; }),
                from.end());
-    return tables;
+    return from;
 }
 
-const Tables& TheTables() {
-    static const Tables tables = BuildTables();
-    return tables;
+const std::vector<Code>& FromUnicode() {
+    static const std::vector<Code> from = BuildFromUnicode();
+    return from;
 }
 
 } // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t code) {
-    return TheTables().ToUnicode[code];
+    return Cp437Characters()[code];
 }
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t character) {
-    const auto& from = TheTables().FromUnicode;
+    const auto& from = FromUnicode();
     const auto found =
         std::lower_bound(from.begin(), from.end(), character,
                          [](const auto& code, char32_t wanted) { return code.Character < wanted; });

@@ -25,3 +25,7 @@ RgbImage RenderGraphics(int width, int height, std::span<const std::uint8_t> fra
         [&](std::uint8_t index) { return index < palette.size() ? palette[index] : Rgb{}; });
     return image;
 }
+
+RgbImage RenderPicture(const ScreenPicture& picture) {
+    return RenderGraphics(picture.Width, picture.Height, picture.Pixels, picture.Palette);
+}

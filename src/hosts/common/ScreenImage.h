@@ -26,3 +26,6 @@ ScreenPicture ShownPicture(const Display& display, bool cursorLit);
 // The framebuffer of a graphics mode through its palette.
 RgbImage RenderGraphics(int width, int height, std::span<const std::uint8_t> framebuffer,
                         std::span<const Rgb> palette);
+
+// A picture of colour indices through its own palette.
+RgbImage RenderPicture(const ScreenPicture& picture);

@@ -9,7 +9,6 @@
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/MonitorPicture.h"
-#include "platform/TextFont.h"
 #include "platform/TextScreenPicture.h"
 
 #include <algorithm>
@@ -264,10 +263,7 @@ void WebHost::TakeAction(const KeyAction& action) {
         PageToggleFullScreen();
         break;
     case KeyAction::Kind::Screenshot:
-        if (!picture_.Pixels.empty() &&
-            !WriteScreenshot(
-                RenderGraphics(picture_.Width, picture_.Height, picture_.Pixels, picture_.Palette),
-                drive_)) {
+        if (!picture_.Pixels.empty() && !WriteScreenshot(RenderPicture(picture_), drive_)) {
             std::cerr << "travesi: cannot write a screenshot in " << drive_.string() << '\n';
         }
         break;

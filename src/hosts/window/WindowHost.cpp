@@ -9,7 +9,6 @@
 #include "hosts/window/WindowManager.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
-#include "platform/TextFont.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -563,9 +562,7 @@ void WindowHost::TakeScreenshot() const {
     if (screen_.Pixels.empty()) {
         return;
     }
-    const RgbImage shown =
-        RenderGraphics(screen_.Width, screen_.Height, screen_.Pixels, screen_.Palette);
-    if (!WriteScreenshot(shown, startDir_)) {
+    if (!WriteScreenshot(RenderPicture(screen_), startDir_)) {
         std::cerr << "travesi: cannot write a screenshot in " << startDir_.string() << '\n';
     }
 }
